@@ -1,0 +1,47 @@
+#pragma once
+
+#include "eval/regionalmarks.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+
+namespace dalvino {
+
+// Conversions between numbers and texts. Each raises a CalcError where noted.
+
+// A whole text as one number: blanks around it, an optional sign, integer
+// digits among which grouping marks are skipped, an optional decimal mark with
+// fraction digits, an optional exponent. Raises the type-mismatch error for a
+// text of any other form, the overflow error beyond the range of a double.
+double NumberFromText(QStringView text, RegionalMarks marks);
+
+// The number rounded to 15 significant digits, written plainly or in exponent
+// form with the regional decimal mark and never a grouping mark.
+QString TextFromNumber(double value, RegionalMarks marks);
+
+// The longest leading number of the text, full stop as decimal mark, no
+// grouping; 0 when the text does not begin with a number. Raises the overflow
+// error beyond the range of a double.
+double LeadingValue(QStringView text);
+
+// Nearest integer, ties to even; the overflow error outside the type's range.
+std::int16_t ToInt16(double value);
+std::int16_t ToInt16(std::int32_t value);
+std::int32_t ToInt32(double value);
+
+// Integer arithmetic that raises the overflow error instead of wrapping.
+std::int16_t AddInt16(std::int16_t a, std::int16_t b);
+std::int16_t SubtractInt16(std::int16_t a, std::int16_t b);
+
+// v rounded to n decimals, ties to even, through one multiplication and one
+// division. A value whose scaled form leaves the double range is returned
+// unchanged: it has no decimals to round.
+double RoundHalfEven(double value, int decimals);
+
+// The display form: a number as TextFromNumber writes it, a text unchanged.
+QString GeneralFormat(double value, RegionalMarks marks);
+QString GeneralFormat(QStringView text);
+
+} // namespace dalvino

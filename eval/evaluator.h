@@ -1,0 +1,47 @@
+#pragma once
+
+#include "eval/regionalmarks.h"
+
+#include <QStringView>
+
+#include <memory>
+
+namespace dalvino {
+
+class Constants;
+class LifeTable;
+class ScanIndex;
+
+// Evaluates expression texts against one set of constants, one life table
+// and one pair of regional marks. It reads them and changes nothing; one
+// evaluator serves one calculation and its recursive sub-evaluations.
+class Evaluator {
+public:
+    Evaluator(const Constants &constants, const LifeTable &lifeTable, RegionalMarks marks);
+    ~Evaluator();
+    Evaluator(const Evaluator &) = delete;
+    Evaluator &operator=(const Evaluator &) = delete;
+
+    // The value of the text, or a CalcError. Spaces are ignored; error
+    // descriptions quote the text as received.
+    double EvaluateExpression(QStringView text);
+
+    // The value of the text, which must be an integer when written with 15
+    // significant digits; returned as that exact integer.
+    double IntegerArgument(QStringView text);
+
+    const Constants &constants() const { return constants_; }
+    const LifeTable &lifeTable() const { return lifeTable_; }
+    RegionalMarks marks() const { return marks_; }
+
+private:
+    double EvaluateWorkingCopy(QStringView received, QStringView work);
+
+    const Constants &constants_;
+    const LifeTable &lifeTable_;
+    RegionalMarks marks_;
+    // The index of the working copy that sub-expressions are views into.
+    const ScanIndex *index_ = nullptr;
+};
+
+} // namespace dalvino

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QChar>
+
+namespace dalvino {
+
+// The two marks of the user's regional settings that numbers follow when they
+// are typed and shown.
+struct RegionalMarks {
+    QChar decimal = u'.';
+    QChar grouping = u',';
+
+    // The marks of the system locale as they stand now.
+    static RegionalMarks FromSystem();
+    static RegionalMarks Greek() { return {u',', u'.'}; }
+    static RegionalMarks English() { return {u'.', u','}; }
+
+    friend bool operator==(const RegionalMarks &, const RegionalMarks &) = default;
+};
+
+} // namespace dalvino
