@@ -1,1 +1,95 @@
-// implementation to come
+#include "calculator/calculator.h"
+
+#include "calculator/largestack.h"
+#include "eval/calcerror.h"
+#include "eval/conversions.h"
+#include "eval/evaluator.h"
+
+namespace dalvino {
+
+namespace {
+
+// Texts up to this length nest too shallowly to strain any thread's stack,
+// so they are evaluated where the request runs.
+constexpr qsizetype kShallowTextLength = 200;
+
+QString TrimmedOfSpaces(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin] == u' ')
+        ++begin;
+    while (end > begin && text[end - 1] == u' ')
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
+double Evaluate(const Constants &constants, const LifeTable &lifeTable, RegionalMarks marks,
+                const QString &expression)
+{
+    Evaluator evaluator(constants, lifeTable, marks);
+    if (expression.size() <= kShallowTextLength)
+        return evaluator.EvaluateExpression(expression);
+    double value = 0.0;
+    RunOnLargeStack([&] { value = evaluator.EvaluateExpression(expression); });
+    return value;
+}
+
+CalculationOutcome Failure(QString resultText, QString description)
+{
+    return CalculationOutcome{std::move(resultText), true, std::move(description)};
+}
+
+} // namespace
+
+Calculator::Calculator()
+{
+    LoadLifeTable(lifeTable_);
+}
+
+RegionalMarks Calculator::regionalMarks() const
+{
+    return marks_ ? *marks_ : RegionalMarks::FromSystem();
+}
+
+CalculationOutcome Calculator::Calculate(const CalculationRequest &request)
+{
+    constants_.Clear();
+    for (int row = 0; row < kConstantRows; ++row) {
+        const QString name = TrimmedOfSpaces(request.nameTexts[row]);
+        const QString value = TrimmedOfSpaces(request.valueTexts[row]);
+        if (name.isEmpty() || value.isEmpty())
+            continue;
+        // A name given twice would leave it unclear which value the
+        // expression means, so the request stops before anything happens.
+        if (!constants_.Add(name, value)) {
+            return Failure(QString(), QStringLiteral("Η σταθερά '") + name
+                                          + QStringLiteral("' ορίζεται δύο φορές"));
+        }
+    }
+
+    const QString &expression = request.expressionText;
+    if (logSink_) {
+        if (auto failure = logSink_->AppendRecord(kExpressionLabel, expression))
+            return Failure(QString(), *failure);
+    }
+
+    CalculationOutcome outcome;
+    try {
+        const RegionalMarks marks = regionalMarks();
+        double value = Evaluate(constants_, lifeTable_, marks, expression);
+        if (roundMode_ == RoundMode::ThreeDecimals)
+            value = RoundHalfEven(value, 3);
+        outcome.resultText = GeneralFormat(value, marks);
+    } catch (const CalcError &error) {
+        return Failure(QString(), error.description);
+    }
+
+    if (logSink_) {
+        if (auto failure = logSink_->AppendRecord(kResultLabel, outcome.resultText))
+            return Failure(outcome.resultText, *failure);
+    }
+    return outcome;
+}
+
+} // namespace dalvino

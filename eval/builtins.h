@@ -1,5 +1,7 @@
 #pragma once
 
+#include "eval/regionalmarks.h"
+
 #include <QStringView>
 
 #include <optional>
@@ -15,7 +17,7 @@ std::optional<double> CallBuiltin(Evaluator &evaluator, QStringView lowerName, Q
 
 // x! formed from the top down as 1 × x × (x − 1) × … × 2; 1 for every x
 // below 2. The argument must be an integer within the Int32 range.
-double Factorial(double x, Evaluator &evaluator);
+double Factorial(double x, RegionalMarks marks);
 
 // The longest built-in name, so the dispatch can rule out longer ones at once.
 inline constexpr int kLongestBuiltinName = 9;

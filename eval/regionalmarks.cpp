@@ -1,1 +1,21 @@
-// implementation to come
+#include "eval/regionalmarks.h"
+
+#include <QLocale>
+#include <QString>
+
+namespace dalvino {
+
+RegionalMarks RegionalMarks::FromSystem()
+{
+    const QLocale locale = QLocale::system();
+    const QString decimal = locale.decimalPoint();
+    const QString grouping = locale.groupSeparator();
+    RegionalMarks marks;
+    if (decimal.size() == 1)
+        marks.decimal = decimal.front();
+    // A locale without a grouping mark leaves none to skip.
+    marks.grouping = grouping.size() == 1 ? grouping.front() : QChar();
+    return marks;
+}
+
+} // namespace dalvino

@@ -1,1 +1,126 @@
-// implementation to come
+#include "eval/scanindex.h"
+
+#include <functional>
+
+namespace dalvino {
+
+int OperatorLevel(QChar c)
+{
+    switch (c.unicode()) {
+    case u'^':
+        return 9;
+    case u'*':
+    case u'/':
+        return 8;
+    case u'\\':
+        return 6;
+    case u'%':
+        return 5;
+    case u'+':
+    case u'-':
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+namespace {
+
+// Slot of a level in the index, loosest first.
+int SlotOf(int level)
+{
+    switch (level) {
+    case 4:
+        return 0;
+    case 5:
+        return 1;
+    case 6:
+        return 2;
+    case 8:
+        return 3;
+    default:
+        return 4;
+    }
+}
+
+constexpr int kLevelsLoosestFirst[] = {4, 5, 6, 8, 9};
+
+} // namespace
+
+std::int32_t &ScanIndex::PreviousOperator(int slot, qsizetype at)
+{
+    return previousOperator_[std::size_t(slot) * (text_.size() + 1) + std::size_t(at)];
+}
+
+std::int32_t ScanIndex::PreviousOperator(int slot, qsizetype at) const
+{
+    return previousOperator_[std::size_t(slot) * (text_.size() + 1) + std::size_t(at)];
+}
+
+ScanIndex::ScanIndex(QStringView workingCopy)
+    : text_(workingCopy)
+{
+    const auto n = std::int32_t(text_.size());
+    depth_.resize(std::size_t(n) + 1);
+    depth_[0] = 0;
+    for (std::int32_t i = 0; i < n; ++i) {
+        const QChar c = text_[i];
+        depth_[i + 1] = depth_[i] + (c == u'(') - (c == u')');
+    }
+
+    // Depths lie in −n … n; `offset` maps them to indices of a plain array.
+    const std::int32_t offset = n + 1;
+    std::vector<std::int32_t> firstAtDepth(std::size_t(2 * n + 3), n);
+    firstDrop_.resize(std::size_t(n) + 1, n);
+    for (std::int32_t i = n - 1; i >= 0; --i) {
+        firstAtDepth[std::size_t(depth_[i + 1] + offset)] = i;
+        firstDrop_[i] = firstAtDepth[std::size_t(depth_[i] - 1 + offset)];
+    }
+
+    previousOperator_.assign(std::size_t(kLevels) * (std::size_t(n) + 1), -1);
+    std::vector<std::int32_t> lastAtDepth(std::size_t(kLevels) * std::size_t(2 * n + 3), -1);
+    const auto lastAt = [&](int slot, std::int32_t depth) -> std::int32_t & {
+        return lastAtDepth[std::size_t(slot) * std::size_t(2 * n + 3) + std::size_t(depth + offset)];
+    };
+    for (std::int32_t i = 0; i <= n; ++i) {
+        for (int slot = 0; slot < kLevels; ++slot)
+            PreviousOperator(slot, i) = lastAt(slot, depth_[i]);
+        if (i == n)
+            break;
+        int level = OperatorLevel(text_[i]);
+        // A "+" or "-" right after another operator character is a sign.
+        if (level == 4 && (i == 0 || OperatorLevel(text_[i - 1]) != 0))
+            level = 0;
+        if (level != 0)
+            lastAt(SlotOf(level), depth_[i]) = i;
+    }
+}
+
+bool ScanIndex::Holds(QStringView piece) const
+{
+    const std::less_equal<const QChar *> notAfter;
+    return notAfter(text_.data(), piece.data())
+        && notAfter(piece.data() + piece.size(), text_.data() + text_.size());
+}
+
+ScanResult ScanIndex::Scan(qsizetype begin, qsizetype end) const
+{
+    if (begin >= end)
+        return {};
+    if (firstDrop_[std::size_t(begin)] < end)
+        return {ScanResult::Outcome::TooManyClosing, firstDrop_[std::size_t(begin)]};
+    if (depth_[std::size_t(end)] != depth_[std::size_t(begin)])
+        return {ScanResult::Outcome::MissingClosing, -1};
+    // No depth inside the piece falls below its start, so an operator at the
+    // depth of the end lies at depth 0 of the piece.
+    for (int level : kLevelsLoosestFirst) {
+        const std::int32_t position = PreviousOperator(SlotOf(level), end);
+        // A "+" or "-" that opens the piece is a sign there, whatever stands
+        // before it in the whole text.
+        if (position >= begin && !(level == 4 && position == begin))
+            return {ScanResult::Outcome::Split, position};
+    }
+    return {};
+}
+
+} // namespace dalvino

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QStringView>
+
+#include <cstdint>
+#include <vector>
+
+namespace dalvino {
+
+// What the operator scan finds in one piece of a working copy.
+struct ScanResult {
+    enum class Outcome {
+        NoOperator,     // nothing to split at depth 0
+        Split,          // split at `position`
+        TooManyClosing, // a ")" takes the depth below 0
+        MissingClosing, // the depth is above 0 at the end
+    };
+    Outcome outcome = Outcome::NoOperator;
+    qsizetype position = -1; // index in the working copy of the operator
+};
+
+// An index of one working copy that answers the operator scan of any piece
+// of it in logarithmic time or better. The evaluator splits a piece into
+// pieces of the same copy thousands of levels deep; scanning each piece
+// afresh would cost time that grows with the square of the text's length.
+//
+// The scan of a piece [begin, end) is the left-to-right walk over its
+// characters at depth 0 that takes the rightmost operator of the loosest
+// level, where "+" and "-" are signs at the start of the piece or after
+// another operator character.
+class ScanIndex {
+public:
+    explicit ScanIndex(QStringView workingCopy);
+
+    QStringView text() const { return text_; }
+    // Whether the view is a piece of this working copy.
+    bool Holds(QStringView piece) const;
+    qsizetype OffsetOf(QStringView piece) const { return piece.data() - text_.data(); }
+
+    ScanResult Scan(qsizetype begin, qsizetype end) const;
+
+private:
+    static constexpr int kLevels = 5; // 4, 5, 6, 8, 9 from loosest to tightest
+    std::int32_t &PreviousOperator(int level, qsizetype at);
+    std::int32_t PreviousOperator(int level, qsizetype at) const;
+
+    QStringView text_;
+    // depth_[i]: the parenthesis depth before character i, for i = 0 … n.
+    std::vector<std::int32_t> depth_;
+    // firstDrop_[i]: the first j ≥ i at which a ")" takes the depth below
+    // depth_[i], or n.
+    std::vector<std::int32_t> firstDrop_;
+    // For each level, the last operator of that level before position i at
+    // the depth depth_[i], or −1; (n + 1) entries a level.
+    std::vector<std::int32_t> previousOperator_;
+};
+
+// The binding level of an operator character, 0 for any other character.
+int OperatorLevel(QChar c);
+
+} // namespace dalvino
