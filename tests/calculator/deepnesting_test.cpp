@@ -1,0 +1,65 @@
+#include "calculator/calculator.h"
+#include "support/evalharness.h"
+
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace dalvino {
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+// Runs one request on a thread with a 1 MiB stack, as small as a desktop
+// program's window thread may have.
+CalculationOutcome CalculateOnSmallStack(const QString &expression)
+{
+    CalculationOutcome outcome;
+    QThread *thread = QThread::create([&] {
+        Calculator calculator;
+        calculator.setRegionalMarks(RegionalMarks::Greek());
+        CalculationRequest request;
+        request.expressionText = expression;
+        outcome = calculator.Calculate(request);
+    });
+    thread->setStackSize(1024 * 1024);
+    thread->start();
+    thread->wait();
+    delete thread;
+    return outcome;
+}
+
+QString Repeated(const QString &piece, int count)
+{
+    return piece.repeated(count);
+}
+
+TEST(DeepNesting, EvaluatesEveryShapeUpToTheLengthLimit)
+{
+    struct Case {
+        const char *what;
+        QString expression;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"16383 nested parentheses", Repeated(u"("_s, 16383) + u"1"_s + Repeated(u")"_s, 16383), u"1"_s},
+        {"a chain of 16383 additions", u"1"_s + Repeated(u"+1"_s, 16382), u"16383"_s},
+        {"32765 signs", Repeated(u"-"_s, 32765) + u"1"_s, u"-1"_s},
+        {"nested calls", Repeated(u"sin("_s, 6000) + u"0"_s + Repeated(u")"_s, 6000), u"0"_s},
+        {"nested integer arguments", Repeated(u"l(0*"_s, 6000) + u"0"_s + Repeated(u")"_s, 6000), u"10000"_s},
+        {"a missing parenthesis at depth 16000", Repeated(u"("_s, 16000) + u"1"_s,
+         u"Απουσία ) σε '"_s + Repeated(u"("_s, 16000) + u"1'"_s},
+        {"a surplus parenthesis at depth 16000", Repeated(u"("_s, 16000) + u"1"_s + Repeated(u")"_s, 16001),
+         u"Πολλές ) σε '"_s + Repeated(u"("_s, 16000) + u"1"_s + Repeated(u")"_s, 16001) + u"'"_s},
+        {"one character too many", Repeated(u"("_s, 16383) + u"1"_s + Repeated(u")"_s, 16383),
+         u"Υπερχείλιση"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const CalculationOutcome outcome = CalculateOnSmallStack(c.expression);
+        EXPECT_EQ(outcome.failed ? outcome.errorDescription : outcome.resultText, c.shown);
+    }
+}
+
+} // namespace
+} // namespace dalvino

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "calculator/calculator.h"
+
+#include <QString>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace dalvino::testing {
+
+// A log that keeps its records in memory and can be told to fail.
+class MemoryLog : public LogSink {
+public:
+    std::optional<QString> AppendRecord(const QString &label, const QString &text) override
+    {
+        if (failFromRecord && records.size() + 1 >= *failFromRecord)
+            return QStringLiteral("cannot write");
+        records.emplace_back(label, text);
+        return std::nullopt;
+    }
+
+    std::vector<std::pair<QString, QString>> records;
+    // The 1-based number of the first record that fails to be written.
+    std::optional<std::size_t> failFromRecord;
+};
+
+} // namespace dalvino::testing

@@ -1,0 +1,125 @@
+#include "support/evalharness.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace dalvino {
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+using testing::Evaluate;
+using testing::Shown;
+
+struct Case {
+    const char16_t *expression;
+    const char16_t *shown; // Greek marks; "#number description" for a failure
+};
+
+void ExpectAll(std::initializer_list<Case> cases)
+{
+    for (const Case &c : cases) {
+        const QString expression = QString::fromUtf16(c.expression);
+        SCOPED_TRACE(expression.toStdString());
+        EXPECT_EQ(Shown(Evaluate(expression)), QString::fromUtf16(c.shown));
+    }
+}
+
+TEST(CallBuiltin, AppliesTheElementaryFunctions)
+{
+    ExpectAll({
+        {u"sin(0)", u"0"},
+        {u"cos(0)", u"1"},
+        {u"sqr(16)", u"4"},
+        {u"exp(0)", u"1"},
+        {u"log(exp(2))", u"2"},
+        {u"atn(1)*4", u"3,14159265358979"},
+        {u"tan(atn(0,5))", u"0,5"},
+        {u"COS(0)+Sqr(4)", u"3"},
+        {u"sqr(-1)", u"#5 Μη έγκυρη κλήση διαδικασίας ή όρισμα"},
+        {u"log(0)", u"#5 Μη έγκυρη κλήση διαδικασίας ή όρισμα"},
+        {u"log(-0)", u"#5 Μη έγκυρη κλήση διαδικασίας ή όρισμα"},
+        {u"log(-1)", u"#5 Μη έγκυρη κλήση διαδικασίας ή όρισμα"},
+        {u"exp(710)", u"#6 Υπερχείλιση"},
+        {u"exp(-1000)", u"0"},
+        {u"atan(1)", u"#13 Σφάλμα στον υπολογισμό της 'atan(1)' ως σταθεράς."},
+    });
+    // The root of minus zero is plain zero, not minus zero.
+    const auto root = Evaluate(u"sqr(-0)"_s);
+    ASSERT_TRUE(root.value);
+    EXPECT_FALSE(std::signbit(*root.value));
+}
+
+TEST(CallBuiltin, FormsTheFactorialFromTheTop)
+{
+    ExpectAll({
+        {u"factorial(5)", u"120"},
+        {u"factorial(0)", u"1"},
+        {u"factorial(1)", u"1"},
+        {u"factorial(-3)", u"1"},
+        {u"factorial(170)", u"7,25741561530799E+306"},
+        {u"factorial(171)", u"#6 Υπερχείλιση"},
+        {u"factorial(3000000000)", u"#6 Υπερχείλιση"},
+        {u"factorial(-3000000000)", u"#6 Υπερχείλιση"},
+        {u"factorial(1000000000)", u"#6 Υπερχείλιση"},
+        {u"factorial(5/2)", u"#-2147220503 Το όρισμα στην Factorial(2,5) δεν είναι ακέραιος"},
+        // 30.000000000000004 is not integral, though 15 digits write it as 30.
+        {u"factorial(1/10*3*100)", u"#-2147220503 Το όρισμα στην Factorial(30) δεν είναι ακέραιος"},
+    });
+    const auto english = Evaluate(u"factorial(5/2)"_s, RegionalMarks::English());
+    ASSERT_TRUE(english.error);
+    EXPECT_EQ(english.error->description, u"Το όρισμα στην Factorial(2.5) δεν είναι ακέραιος"_s);
+    EXPECT_EQ(english.error->source, u"Factorial"_s);
+}
+
+TEST(CallBuiltin, ReadsTheSurvivorsColumn)
+{
+    ExpectAll({
+        {u"l(0)", u"10000"},
+        {u"l(30)", u"9469,9"},
+        {u"l(60/2)", u"9469,9"},
+        {u"l(1/10*3*100)", u"9469,9"},
+        {u"l(106)", u"0,01"},
+        {u"l(107)", u"0"},
+        {u"L(13)", u"9676,51"},
+        {u"l(108)", u"#9 Δείκτης εκτός ορίων"},
+        {u"l(-1)", u"#9 Δείκτης εκτός ορίων"},
+        {u"l(40000)", u"#9 Δείκτης εκτός ορίων"},
+        {u"l(3000000000)", u"#6 Υπερχείλιση"},
+        {u"l(5/2)", u"#-2147220503 Το όρισμα  5/2  δεν είναι ακέραιος"},
+        {u"l(1E20)", u"#6 Υπερχείλιση"},
+    });
+}
+
+TEST(IntegerArgument, PassesIntegersAsTheirPlainDigits)
+{
+    ExpectAll({
+        {u"q(5/2)", u"#-2147220503 Το όρισμα  5/2  δεν είναι ακέραιος"},
+        {u"d(1E-20)", u"#-2147220503 Το όρισμα  1E-20  δεν είναι ακέραιος"},
+        {u"d(1E20)", u"#6 Υπερχείλιση"},
+    });
+    const auto error = Evaluate(u"q(5/2)"_s).error;
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->source, u" "_s);
+
+    struct Same {
+        const char16_t *left;
+        const char16_t *right;
+    };
+    const Same pairs[] = {
+        {u"D(26/2)", u"D(13)"},
+        {u"D(1/10*3*100)", u"D(30)"},
+        {u"ax()", u"Ax(0)"},
+        {u"N(60/2)", u"N(30)"},
+    };
+    for (const Same &pair : pairs) {
+        SCOPED_TRACE(QString::fromUtf16(pair.left).toStdString());
+        const auto left = Evaluate(QString::fromUtf16(pair.left));
+        const auto right = Evaluate(QString::fromUtf16(pair.right));
+        ASSERT_TRUE(left.value && right.value);
+        EXPECT_EQ(*left.value, *right.value);
+    }
+}
+
+} // namespace
+} // namespace dalvino

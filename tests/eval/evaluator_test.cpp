@@ -1,0 +1,178 @@
+#include "support/evalharness.h"
+
+#include <gtest/gtest.h>
+
+namespace dalvino {
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+using testing::Evaluate;
+using testing::Shown;
+
+struct Case {
+    const char16_t *expression;
+    const char16_t *shown; // the value with Greek marks, or "#number description"
+};
+
+void ExpectAll(std::initializer_list<Case> cases, const std::vector<std::pair<QString, QString>> &constants = {})
+{
+    for (const Case &c : cases) {
+        const QString expression = QString::fromUtf16(c.expression);
+        SCOPED_TRACE(expression.toStdString());
+        EXPECT_EQ(Shown(Evaluate(expression, RegionalMarks::Greek(), constants)), QString::fromUtf16(c.shown));
+    }
+}
+
+TEST(EvaluateExpression, GroupsOperatorsFromTheLeftByLevel)
+{
+    ExpectAll({
+        {u"2*3+4^2^3", u"4102"},
+        {u"-2^2", u"4"},
+        {u"10-4-3", u"3"},
+        {u"2^3^2", u"64"},
+        {u"7\\2*3", u"1"},
+        {u"2*-3", u"-6"},
+        {u"2--3", u"5"},
+        {u"1+2%3", u"3"},
+        {u"100/10/2", u"5"},
+        {u"2**3", u"0"},
+        {u"(2+3)*4", u"20"},
+        {u"2^(1+2)", u"8"},
+        {u"1-(2-3)", u"2"},
+    });
+}
+
+TEST(EvaluateExpression, ReadsSignsEmptyOperandsAndGroups)
+{
+    ExpectAll({
+        {u"", u"0"},
+        {u"   ", u"0"},
+        {u"2+", u"2"},
+        {u"*3", u"0"},
+        {u"()", u"0"},
+        {u"-(2)", u"-2"},
+        {u"+-2", u"-2"},
+        {u"--3", u"3"},
+        {u"2^-1", u"0,5"},
+        {u" 1 2 + 3 ", u"15"},
+        {u"((((7))))", u"7"},
+        {u"-0", u"0"},
+    });
+}
+
+TEST(EvaluateExpression, AppliesTheIntegerOperatorsToRoundedOperands)
+{
+    ExpectAll({
+        {u"7\\2", u"3"},
+        {u"-7\\2", u"-3"},
+        {u"-7%3", u"-1"},
+        {u"7%-3", u"1"},
+        {u"-7%2", u"-1"},
+        {u"7%-2", u"1"},
+        {u"5/2\\1", u"2"},
+        {u"7/2\\1", u"4"},
+        {u"2,5\\1", u"2"},
+        {u"3,5\\1", u"4"},
+        {u"5\\0", u"#11 Διαίρεση με το μηδέν"},
+        {u"5%0", u"#11 Διαίρεση με το μηδέν"},
+        {u"5\\(2/5)", u"#11 Διαίρεση με το μηδέν"},
+        {u"5\\0,4", u"#11 Διαίρεση με το μηδέν"},
+        {u"-2147483648\\-1", u"#6 Υπερχείλιση"},
+        {u"-2147483648%-1", u"#6 Υπερχείλιση"},
+        {u"2147483648\\1", u"#6 Υπερχείλιση"},
+        {u"-2147483648\\1", u"-2147483648"},
+    });
+}
+
+TEST(EvaluateExpression, TurnsFailedFloatingStepsIntoErrors)
+{
+    ExpectAll({
+        {u"10^308*10", u"#6 Υπερχείλιση"},
+        {u"1/0", u"#11 Διαίρεση με το μηδέν"},
+        {u"0/0", u"#6 Υπερχείλιση"},
+        {u"2/", u"#11 Διαίρεση με το μηδέν"},
+        {u"10^-308*10^-308", u"0"},
+        {u"10^308+10^308", u"#6 Υπερχείλιση"},
+        {u"-10^308-10^308", u"#6 Υπερχείλιση"},
+        {u"0^-1", u"#11 Διαίρεση με το μηδέν"},
+        {u"0^0", u"1"},
+        {u"(-8)^(1/3)", u"#5 Μη έγκυρη κλήση διαδικασίας ή όρισμα"},
+        {u"(-2)^3", u"-8"},
+        {u"10^400", u"#6 Υπερχείλιση"},
+        {u"1E400", u"#6 Σφάλμα στον υπολογισμό της '1E400' ως σταθεράς."},
+        {u"1E-400", u"0"},
+    });
+}
+
+TEST(EvaluateExpression, QuotesTheFailingPieceInItsOwnDescriptions)
+{
+    ExpectAll({
+        {u"(1)(2)", u"#-2147220503 Πολλές ) σε '1)(2'"},
+        {u"(1))", u"#-2147220503 Πολλές ) σε '(1))'"},
+        {u"2 * (3", u"#-2147220502 Απουσία ) σε '2 * (3'"},
+        {u"1+(2*(3)", u"#-2147220502 Απουσία ) σε '1+(2*(3)'"},
+        {u"1+((3)", u"#-2147220502 Απουσία ) σε '1+((3)'"},
+        {u"1+sin((3)+1)*(2", u"#-2147220502 Απουσία ) σε '1+sin((3)+1)*(2'"},
+        {u"2*sin((1)", u"#-2147220502 Απουσία ) σε '2*sin((1)'"},
+        {u"2*sin(1)+(1/(2)))", u"#-2147220503 Πολλές ) σε '2*sin(1)+(1/(2)))'"},
+        {u"3(8+5)", u"#13 Σφάλμα στον υπολογισμό της '3(8+5)' ως σταθεράς."},
+        {u"1 + foo bar", u"#13 Σφάλμα στον υπολογισμό της 'foobar' ως σταθεράς."},
+        {u"x*y", u"#13 Σφάλμα στον υπολογισμό της 'y' ως σταθεράς."},
+        {u"x\\y", u"#13 Σφάλμα στον υπολογισμό της 'x' ως σταθεράς."},
+        {u"1e-3", u"#13 Σφάλμα στον υπολογισμό της '1e' ως σταθεράς."},
+        {u"q()", u"#13 Σφάλμα στον υπολογισμό της 'q()' ως σταθεράς."},
+        {u"sinh(1)", u"#13 Σφάλμα στον υπολογισμό της 'sinh(1)' ως σταθεράς."},
+        {u"sin(1)(2)", u"#-2147220503 Πολλές ) σε '1)(2'"},
+        // The "(" of a missing ")" is reported before any split.
+        {u")1+(", u"#-2147220503 Πολλές ) σε ')1+('"},
+        {u"1/0+x", u"#13 Σφάλμα στον υπολογισμό της 'x' ως σταθεράς."},
+        {u"x+1/0", u"#11 Διαίρεση με το μηδέν"},
+    });
+}
+
+TEST(EvaluateExpression, ReadsNumbersByTheRegionalMarks)
+{
+    EXPECT_EQ(Shown(Evaluate(u"10*1,1"_s)), u"11"_s);
+    EXPECT_EQ(Shown(Evaluate(u"10*1.1"_s)), u"110"_s);
+    EXPECT_EQ(Shown(Evaluate(u"1e3"_s)), u"1000"_s);
+    const RegionalMarks english = RegionalMarks::English();
+    EXPECT_EQ(Shown(Evaluate(u"10*1,1"_s, english), english), u"110"_s);
+    EXPECT_EQ(Shown(Evaluate(u"10*1.1"_s, english), english), u"11"_s);
+    EXPECT_EQ(Shown(Evaluate(u"1/4"_s, english), english), u"0.25"_s);
+}
+
+TEST(EvaluateExpression, LooksUpConstantsWithoutRegardToCase)
+{
+    const std::vector<std::pair<QString, QString>> constants = {
+        {u"2"_s, u"5"_s},          {u"Rate"_s, u"0,5"_s},     {u"k(1)"_s, u"7"_s},
+        {u"sin(1)"_s, u"100"_s},   {u"bad"_s, u"abc"_s},      {u"ΣΑΣ"_s, u"3"_s},
+        {u"huge"_s, u"1E999"_s},
+    };
+    ExpectAll({
+        {u"2*3", u"15"},
+        {u"RATE*4", u"2"},
+        {u"rate*4", u"2"},
+        {u"k(1)+1", u"8"},
+        {u"K(1)", u"7"},
+        {u"σας*2", u"6"},
+        {u"bad", u"#13 Ασυμφωνία τύπων"},
+        {u"huge", u"#6 Υπερχείλιση"},
+        {u"SIN(0)", u"0"},
+        {u"Sin(0)", u"0"},
+        {u"sin()", u"0"},
+    }, constants);
+    // A built-in call never consults the constants.
+    EXPECT_NE(Shown(Evaluate(u"sin(1)"_s, RegionalMarks::Greek(), constants)), u"100"_s);
+}
+
+TEST(EvaluateExpression, AcceptsWorkingCopiesUpTo32766Characters)
+{
+    QString longest = QString(32765, u'0') + u'7';
+    EXPECT_EQ(Shown(Evaluate(longest)), u"7"_s);
+    // Spaces do not count toward the limit.
+    EXPECT_EQ(Shown(Evaluate(u"  "_s + longest + u"   "_s)), u"7"_s);
+    EXPECT_EQ(Shown(Evaluate(longest + u'0')), u"#6 Υπερχείλιση"_s);
+}
+
+} // namespace
+} // namespace dalvino

@@ -1,0 +1,69 @@
+#pragma once
+
+// Runs expressions through a real evaluator with a loaded life table, and
+// lets GoogleTest print Qt texts.
+
+#include "actuarial/lifetable.h"
+#include "eval/calcerror.h"
+#include "eval/constants.h"
+#include "eval/conversions.h"
+#include "eval/evaluator.h"
+
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <utility>
+#include <vector>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace dalvino::testing {
+
+struct Evaluation {
+    std::optional<double> value;
+    std::optional<CalcError> error;
+};
+
+inline const LifeTable &LoadedTable()
+{
+    static const LifeTable table = [] {
+        LifeTable t;
+        LoadLifeTable(t);
+        return t;
+    }();
+    return table;
+}
+
+inline Evaluation Evaluate(const QString &text, RegionalMarks marks = RegionalMarks::Greek(),
+                           const std::vector<std::pair<QString, QString>> &constants = {})
+{
+    Constants table;
+    for (const auto &[name, value] : constants)
+        table.Add(name, value);
+    Evaluator evaluator(table, LoadedTable(), marks);
+    try {
+        return {evaluator.EvaluateExpression(text), std::nullopt};
+    } catch (const CalcError &error) {
+        return {std::nullopt, error};
+    }
+}
+
+// The value as the result box shows it with Greek marks, or the description
+// of the error prefixed by its number, so one string column of a case table
+// covers both.
+inline QString Shown(const Evaluation &evaluation, RegionalMarks marks = RegionalMarks::Greek())
+{
+    if (evaluation.value)
+        return TextFromNumber(*evaluation.value, marks);
+    return QStringLiteral("#%1 %2").arg(evaluation.error->number).arg(evaluation.error->description);
+}
+
+} // namespace dalvino::testing
