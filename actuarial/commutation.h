@@ -2,6 +2,8 @@
 
 #include <QStringView>
 
+#include <cstdint>
+
 namespace dalvino {
 
 class LifeTable;
@@ -16,5 +18,16 @@ double getS(const LifeTable &lx, QStringView ageText);
 double getC(const LifeTable &lx, QStringView ageText);
 double getM(const LifeTable &lx, QStringView ageText);
 double getR(const LifeTable &lx, QStringView ageText);
+
+// The building blocks that the annuity and insurance values share with the
+// columns. Each term is added as sum ← term + sum, in ascending order of age,
+// and nothing is done for last < first.
+
+// sum += l_i / 1.0425^i for i = first … last.
+void AddDiscountedLives(const LifeTable &lx, std::int16_t first, std::int16_t last, double &sum);
+// sum += (l_i − l_(i+1)) / 1.0425^(i+1) for i = first … last.
+void AddDiscountedDeaths(const LifeTable &lx, std::int16_t first, std::int16_t last, double &sum);
+// D_age = l_age / 1.0425^age, after the bounds test on the age.
+double DiscountedLives(const LifeTable &lx, std::int32_t age);
 
 } // namespace dalvino
