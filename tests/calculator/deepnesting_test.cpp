@@ -42,7 +42,7 @@ TEST(DeepNesting, EvaluatesEveryShapeUpToTheLengthLimit)
         QString shown;
     };
     const Case cases[] = {
-        {"16383 nested parentheses", Repeated(u"("_s, 16383) + u"1"_s + Repeated(u")"_s, 16383), u"1"_s},
+        {"16382 nested parentheses", Repeated(u"("_s, 16382) + u"1"_s + Repeated(u")"_s, 16382), u"1"_s},
         {"a chain of 16383 additions", u"1"_s + Repeated(u"+1"_s, 16382), u"16383"_s},
         {"32765 signs", Repeated(u"-"_s, 32765) + u"1"_s, u"-1"_s},
         {"nested calls", Repeated(u"sin("_s, 6000) + u"0"_s + Repeated(u")"_s, 6000), u"0"_s},

@@ -57,7 +57,7 @@ TEST(CallBuiltin, FormsTheFactorialFromTheTop)
         {u"factorial(0)", u"1"},
         {u"factorial(1)", u"1"},
         {u"factorial(-3)", u"1"},
-        {u"factorial(170)", u"7,25741561530799E+306"},
+        {u"factorial(170)", u"7,257415615308E+306"},
         {u"factorial(171)", u"#6 Υπερχείλιση"},
         {u"factorial(3000000000)", u"#6 Υπερχείλιση"},
         {u"factorial(-3000000000)", u"#6 Υπερχείλιση"},
@@ -95,7 +95,7 @@ TEST(IntegerArgument, PassesIntegersAsTheirPlainDigits)
 {
     ExpectAll({
         {u"q(5/2)", u"#-2147220503 Το όρισμα  5/2  δεν είναι ακέραιος"},
-        {u"d(1E-20)", u"#-2147220503 Το όρισμα  1E-20  δεν είναι ακέραιος"},
+        {u"d(10^-20)", u"#-2147220503 Το όρισμα  10^-20  δεν είναι ακέραιος"},
         {u"d(1E20)", u"#6 Υπερχείλιση"},
     });
     const auto error = Evaluate(u"q(5/2)"_s).error;

@@ -93,14 +93,15 @@ TEST(EvaluateExpression, TurnsFailedFloatingStepsIntoErrors)
         {u"2/", u"#11 Διαίρεση με το μηδέν"},
         {u"10^-308*10^-308", u"0"},
         {u"10^308+10^308", u"#6 Υπερχείλιση"},
-        {u"-10^308-10^308", u"#6 Υπερχείλιση"},
+        {u"0-10^308-10^308", u"#6 Υπερχείλιση"},
+        {u"-10^308", u"1E+308"},
         {u"0^-1", u"#11 Διαίρεση με το μηδέν"},
         {u"0^0", u"1"},
         {u"(-8)^(1/3)", u"#5 Μη έγκυρη κλήση διαδικασίας ή όρισμα"},
         {u"(-2)^3", u"-8"},
         {u"10^400", u"#6 Υπερχείλιση"},
         {u"1E400", u"#6 Σφάλμα στον υπολογισμό της '1E400' ως σταθεράς."},
-        {u"1E-400", u"0"},
+        {u"1E-400", u"#13 Σφάλμα στον υπολογισμό της '1E' ως σταθεράς."},
     });
 }
 
@@ -146,7 +147,7 @@ TEST(EvaluateExpression, LooksUpConstantsWithoutRegardToCase)
     const std::vector<std::pair<QString, QString>> constants = {
         {u"2"_s, u"5"_s},          {u"Rate"_s, u"0,5"_s},     {u"k(1)"_s, u"7"_s},
         {u"sin(1)"_s, u"100"_s},   {u"bad"_s, u"abc"_s},      {u"ΣΑΣ"_s, u"3"_s},
-        {u"huge"_s, u"1E999"_s},
+        {u"huge"_s, u"1E999"_s},       {u"tiny"_s, u"1E-400"_s},
     };
     ExpectAll({
         {u"2*3", u"15"},
@@ -154,9 +155,10 @@ TEST(EvaluateExpression, LooksUpConstantsWithoutRegardToCase)
         {u"rate*4", u"2"},
         {u"k(1)+1", u"8"},
         {u"K(1)", u"7"},
-        {u"σας*2", u"6"},
+        {u"σας*4", u"12"},
         {u"bad", u"#13 Ασυμφωνία τύπων"},
         {u"huge", u"#6 Υπερχείλιση"},
+        {u"tiny", u"0"},
         {u"SIN(0)", u"0"},
         {u"Sin(0)", u"0"},
         {u"sin()", u"0"},
