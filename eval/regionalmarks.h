@@ -12,8 +12,8 @@ struct RegionalMarks {
 
     // The marks of the system locale as they stand now.
     static RegionalMarks FromSystem();
-    static RegionalMarks Greek() { return {u',', u'.'}; }
-    static RegionalMarks English() { return {u'.', u','}; }
+    static constexpr RegionalMarks Greek() { return {u',', u'.'}; }
+    static constexpr RegionalMarks English() { return {u'.', u','}; }
 
     friend bool operator==(const RegionalMarks &, const RegionalMarks &) = default;
 };
