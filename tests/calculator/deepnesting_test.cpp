@@ -45,6 +45,10 @@ TEST(DeepNesting, EvaluatesEveryShapeUpToTheLengthLimit)
         {"16382 nested parentheses", Repeated(u"("_s, 16382) + u"1"_s + Repeated(u")"_s, 16382), u"1"_s},
         {"a chain of 16383 additions", u"1"_s + Repeated(u"+1"_s, 16382), u"16383"_s},
         {"32765 signs", Repeated(u"-"_s, 32765) + u"1"_s, u"-1"_s},
+        // Texts this short are evaluated on the calling thread itself.
+        {"short nested parentheses", Repeated(u"("_s, 99) + u"1"_s + Repeated(u")"_s, 99), u"1"_s},
+        {"short nested arguments", Repeated(u"l(0*"_s, 39) + u"0"_s + Repeated(u")"_s, 39), u"10000"_s},
+        {"short nested insurances", Repeated(u"ax(0*"_s, 33) + u"0"_s + Repeated(u")"_s, 33), u"9,53605956483089E-02"_s},
         {"nested calls", Repeated(u"sin("_s, 6000) + u"0"_s + Repeated(u")"_s, 6000), u"0"_s},
         {"nested integer arguments", Repeated(u"l(0*"_s, 6000) + u"0"_s + Repeated(u")"_s, 6000), u"10000"_s},
         {"a missing parenthesis at depth 16000", Repeated(u"("_s, 16000) + u"1"_s,
