@@ -1,0 +1,146 @@
+#include "ui/calculatorpanel.h"
+
+#include "ui/captionframe.h"
+#include "ui/twips.h"
+
+#include <QFont>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+
+namespace dalvino {
+
+namespace {
+
+// The client area, 4200 by 4785 twips.
+constexpr int kClientWidth = 4200;
+constexpr int kClientHeight = 4785;
+
+// Where a font called Courier New is missing, the monospace hint brings a
+// metric-compatible one (Liberation Mono on Debian). Full hinting keeps
+// whole-pixel advances, so that a caption fills its label as it does with
+// Courier New on the screens the layout was drawn for.
+QFont CourierNew(qreal pointSize, bool bold)
+{
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::Monospace);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+template <typename Widget>
+Widget *Place(Widget *widget, const char *name, int left, int top, int width, int height)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(TwipsToPixels(left, top, width, height, ScreenDpi::Of(widget->screen())));
+    return widget;
+}
+
+} // namespace
+
+CalculatorPanel::CalculatorPanel(QWidget *parent)
+    : QWidget(parent)
+{
+    setFixedSize(TwipsToPixels(kClientWidth, kClientHeight, ScreenDpi::Of(screen())));
+    buildControls();
+    buildConstantsFrame();
+    chainFocusOrder();
+    connect(CmdEvaluate, &QPushButton::clicked, this, &CalculatorPanel::calculateRequested);
+}
+
+void CalculatorPanel::buildControls()
+{
+    Label2_0 = Place(new QLabel(QStringLiteral("ΠΑΡΑΣΤΑΣΗ"), this), "Label2_0", 1320, 120, 1092, 252);
+    Label2_0->setFont(CourierNew(10.5, true));
+
+    ExprText = Place(new QLineEdit(this), "ExprText", 240, 360, 3615, 372);
+    ExprText->setFont(CourierNew(12, false));
+
+    CmdEvaluate = Place(new QPushButton(QStringLiteral("ΥΠΟΛΟΓΙΣΜΟΣ"), this), "CmdEvaluate",
+                        1200, 840, 1452, 372);
+    // Drawn as the window's default button. Focused, it clicks itself on
+    // Enter; from every other control Enter reaches keyPressEvent below.
+    CmdEvaluate->setDefault(true);
+
+    Label2_1 = Place(new QLabel(QStringLiteral("ΑΠΟΤΕΛΕΣΜΑ"), this), "Label2_1", 360, 1440, 1215, 255);
+
+    txtResult = Place(new QLineEdit(this), "txtResult", 293, 1680, 3615, 372);
+    txtResult->setFont(CourierNew(12, false));
+    txtResult->setReadOnly(true);
+    QPalette resultPalette = txtResult->palette();
+    resultPalette.setColor(QPalette::Base, QColor(255, 255, 192));
+    txtResult->setPalette(resultPalette);
+}
+
+void CalculatorPanel::buildConstantsFrame()
+{
+    Frame1 = Place(new CaptionFrame(QStringLiteral(" ΣΤΑΘΕΡΕΣ "), this), "Frame1", 480, 2160, 2892, 2295);
+    Label1_0 = Place(new QLabel(QStringLiteral("ΟΝΟΜΑΣΙΑ"), Frame1), "Label1_0", 240, 240, 852, 252);
+    Label1_1 = Place(new QLabel(QStringLiteral(" ΤΙΜΗ"), Frame1), "Label1_1", 1680, 240, 492, 252);
+    for (int row = 0; row < kConstantRows; ++row) {
+        const int top = 480 + 360 * row;
+        const QByteArray nameName = "NameText_" + QByteArray::number(row);
+        const QByteArray valueName = "ValueText_" + QByteArray::number(row);
+        NameText[row] = Place(new QLineEdit(Frame1), nameName.constData(), 240, top, 852, 285);
+        ValueText[row] = Place(new QLineEdit(Frame1), valueName.constData(), 1200, top, 1572, 285);
+        NameText[row]->setAlignment(Qt::AlignCenter);
+        ValueText[row]->setAlignment(Qt::AlignCenter);
+    }
+    // The first name box starts with one space, so the first row defines
+    // nothing until a name is typed there.
+    NameText[0]->setText(QStringLiteral(" "));
+}
+
+void CalculatorPanel::chainFocusOrder()
+{
+    QWidget *previous = ExprText;
+    for (int row = 0; row < kConstantRows; ++row) {
+        QWidget::setTabOrder(previous, NameText[row]);
+        QWidget::setTabOrder(NameText[row], ValueText[row]);
+        previous = ValueText[row];
+    }
+    QWidget::setTabOrder(previous, CmdEvaluate);
+    QWidget::setTabOrder(CmdEvaluate, txtResult);
+}
+
+CalculationRequest CalculatorPanel::request() const
+{
+    CalculationRequest request;
+    request.expressionText = ExprText->text();
+    for (int row = 0; row < kConstantRows; ++row) {
+        request.nameTexts[row] = NameText[row]->text();
+        request.valueTexts[row] = ValueText[row]->text();
+    }
+    return request;
+}
+
+void CalculatorPanel::showResult(const QString &text)
+{
+    txtResult->setText(text);
+    // A long result is read from its first digit.
+    txtResult->setCursorPosition(0);
+}
+
+void CalculatorPanel::focusExpression()
+{
+    ExprText->setFocus(Qt::OtherFocusReason);
+}
+
+void CalculatorPanel::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (enter && modifiers == Qt::NoModifier) {
+        CmdEvaluate->click();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace dalvino

@@ -1,0 +1,133 @@
+#include "ui/frmdalvino.h"
+
+#include "ui/calculatorpanel.h"
+#include "ui/failurereport.h"
+#include "ui/mainmenu.h"
+#include "ui/twips.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace dalvino {
+
+namespace {
+
+// The client area's top-left corner on the screen, in twips.
+constexpr int kClientLeft = 990;
+constexpr int kClientTop = 1995;
+
+// The captions and the menu bar must fit the fixed width of the window
+// whatever the desktop's font, so the window brings a small font of its own,
+// a shade narrower than Arial like the classic dialog font; "ΟΝΟΜΑΣΙΑ" then
+// fits its column head.
+QFont WindowFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8);
+    font.setStretch(96);
+    return font;
+}
+
+} // namespace
+
+frmdalvino::frmdalvino(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frmdalvino"));
+    setWindowTitle(QStringLiteral("ΝΤΑΛΒΙΝΟ ΑΣΦΑΛΙΣΤΙΚΩΝ"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/dalvino.png")));
+    // A fixed dialog border: a close box, no minimize or maximize button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+
+    setFont(WindowFont());
+    panel_ = new CalculatorPanel(this);
+    setCentralWidget(panel_);
+    menu_ = new MainMenu(menuBar());
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(panel_, &CalculatorPanel::calculateRequested, this, &frmdalvino::Calculate);
+    connect(menu_->tria, &QAction::triggered, this, [this] { setRoundMode(RoundMode::ThreeDecimals); });
+    connect(menu_->anotou3, &QAction::triggered, this, [this] { setRoundMode(RoundMode::Full); });
+    connect(menu_->mnanoigma, &QAction::triggered, this, &frmdalvino::OpenLog);
+    connect(menu_->mnkleisimo, &QAction::triggered, this, &frmdalvino::CloseLog);
+    connect(menu_->odigies, &QAction::triggered, this,
+            [this] { helpPages_.ShowBeside(HelpTopic::Instructions, *this); });
+    connect(menu_->ranta, &QAction::triggered, this,
+            [this] { helpPages_.ShowBeside(HelpTopic::Annuities, *this); });
+    connect(menu_->genika, &QAction::triggered, this,
+            [this] { helpPages_.ShowBeside(HelpTopic::General, *this); });
+    connect(menu_->telos, &QAction::triggered, this, &QWidget::close);
+
+    placeOnScreen();
+    panel_->focusExpression();
+}
+
+frmdalvino::~frmdalvino()
+{
+    calculator_.setLogSink(nullptr);
+}
+
+void frmdalvino::placeOnScreen()
+{
+    layout()->activate();
+    const QRect client = TwipsToPixels(kClientLeft, kClientTop, 0, 0, ScreenDpi::Of(screen()));
+    // The menu bar lies inside the window above the client area, so the
+    // window starts that much higher.
+    const QPoint clientOffset = panel_->pos();
+    setGeometry(QRect(client.topLeft() - clientOffset, size()));
+}
+
+void frmdalvino::Calculate()
+{
+    const CalculationOutcome outcome = calculator_.Calculate(panel_->request());
+    panel_->showResult(outcome.resultText);
+    if (outcome.failed)
+        ReportFailure(this, outcome.errorDescription);
+}
+
+void frmdalvino::OpenLog()
+{
+    menu_->showLogging(true);
+    if (calculator_.LogOpen())
+        return;
+    if (!log_.Open()) {
+        // The marks go back first, so that they agree with the log while
+        // the user reads why.
+        menu_->showLogging(false);
+        ReportFailure(this, FileLog::kOpenFailure);
+        return;
+    }
+    calculator_.setLogSink(&log_);
+}
+
+void frmdalvino::CloseLog()
+{
+    if (calculator_.LogOpen()) {
+        calculator_.setLogSink(nullptr);
+        log_.Close();
+    }
+    menu_->showLogging(false);
+}
+
+void frmdalvino::setRoundMode(RoundMode mode)
+{
+    calculator_.setRoundMode(mode);
+    menu_->showRounding(mode == RoundMode::ThreeDecimals);
+}
+
+void frmdalvino::closeEvent(QCloseEvent *event)
+{
+    CloseLog();
+    helpPages_.CloseAll();
+    event->accept();
+    QCoreApplication::quit();
+}
+
+} // namespace dalvino

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWidget>
+
+class QTextBrowser;
+
+namespace dalvino {
+
+enum class HelpTopic {
+    Instructions, // frmodigies
+    Annuities,    // frmranta
+    General,      // frmgenika
+};
+
+// One help page: an ordinary top-level window showing one fixed page of
+// Greek rich text. It owns nothing and does nothing but show the page.
+class HelpPage final : public QWidget {
+    Q_OBJECT
+public:
+    explicit HelpPage(HelpTopic topic);
+
+    HelpTopic topic() const { return topic_; }
+    QTextBrowser *browser() const { return browser_; }
+
+private:
+    HelpTopic topic_;
+    QTextBrowser *browser_ = nullptr;
+};
+
+} // namespace dalvino

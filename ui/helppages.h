@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/helppage.h"
+
+#include <QPointer>
+
+#include <array>
+
+namespace dalvino {
+
+// The three help pages: at most one window of each, shown beside the main
+// window whenever its menu item is chosen.
+class HelpPages final {
+public:
+    HelpPages() = default;
+    ~HelpPages();
+    HelpPages(const HelpPages &) = delete;
+    HelpPages &operator=(const HelpPages &) = delete;
+
+    // Creates the page if it is not open, shows it without modality and
+    // moves its outer top-left corner to the main window's outer top-right.
+    HelpPage *ShowBeside(HelpTopic topic, const QWidget &mainWindow);
+    // The open page of the topic, or null.
+    HelpPage *page(HelpTopic topic) const;
+    void CloseAll();
+
+private:
+    std::array<QPointer<HelpPage>, 3> pages_;
+};
+
+} // namespace dalvino

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+
+class QAction;
+class QActionGroup;
+class QMenu;
+class QMenuBar;
+
+namespace dalvino {
+
+// The menu bar of the main window: the help pages, the display rounding, the
+// calculation log and the End command on the bar itself. The check marks are
+// set by the window, which owns the states they show.
+class MainMenu final : public QObject {
+    Q_OBJECT
+public:
+    explicit MainMenu(QMenuBar *bar);
+
+    QMenu *help = nullptr;
+    QAction *odigies = nullptr;
+    QAction *ranta = nullptr;
+    QAction *genika = nullptr;
+
+    QMenu *prosegisi = nullptr;
+    QAction *tria = nullptr;
+    QAction *anotou3 = nullptr;
+
+    QMenu *mnkatagrafi = nullptr;
+    QAction *mnanoigma = nullptr;
+    QAction *mnkleisimo = nullptr;
+
+    QAction *telos = nullptr;
+
+    // Exactly one item of each pair carries the check mark.
+    void showRounding(bool threeDecimals);
+    void showLogging(bool open);
+
+private:
+    QMenu *addMenu(QMenuBar *bar, const char *name, const QString &caption);
+    QAction *addItem(QMenu *menu, const char *name, const QString &caption);
+    QAction *addCheckItem(QMenu *menu, QActionGroup *group, const char *name, const QString &caption);
+};
+
+} // namespace dalvino
