@@ -1,8 +1,11 @@
 #include "actuarial/commutation.h"
 
 #include "actuarial/lifetable.h"
+#include "eval/calcerror.h"
 #include "eval/conversions.h"
 #include "eval/floatstatus.h"
+
+#include <limits>
 
 namespace dalvino {
 
@@ -15,28 +18,41 @@ std::int16_t AgeOf(QStringView ageText)
     return ToInt16(LeadingValue(ageText));
 }
 
+// i + 1 for an Int16 age or loop counter; past 32767 it is an overflow.
+// The loops step once per term, so the step is kept out of a call.
+std::int16_t NextAge(std::int16_t i)
+{
+    if (i == std::numeric_limits<std::int16_t>::max()) [[unlikely]]
+        RaiseStandard(ErrorNumber::Overflow);
+    return static_cast<std::int16_t>(i + 1);
+}
+
 } // namespace
 
 void AddDiscountedLives(const LifeTable &lx, std::int16_t first, std::int16_t last, double &sum)
 {
+    double running = sum;
     // The counter is stepped in Int16 arithmetic, as every age is.
-    for (std::int16_t i = first; i <= last; i = AddInt16(i, 1)) {
+    for (std::int16_t i = first; i <= last; i = NextAge(i)) {
         const double lives = lx.At(i);
         const double discount = Power(INTEREST_FACTOR, i);
-        sum = CheckedAdd(CheckedDivide(lives, discount), sum);
+        running = CheckedAdd(CheckedDivide(lives, discount), running);
     }
+    sum = running;
 }
 
 void AddDiscountedDeaths(const LifeTable &lx, std::int16_t first, std::int16_t last, double &sum)
 {
-    for (std::int16_t i = first; i <= last; i = AddInt16(i, 1)) {
+    double running = sum;
+    for (std::int16_t i = first; i <= last; i = NextAge(i)) {
         const double lives = lx.At(i);
         const std::int16_t next = AddInt16(i, 1);
         const double deaths = CheckedSubtract(lives, lx.At(next));
         // Deaths in the year of age i are paid for at its end, age i + 1.
         const double discount = Power(INTEREST_FACTOR, next);
-        sum = CheckedAdd(CheckedDivide(deaths, discount), sum);
+        running = CheckedAdd(CheckedDivide(deaths, discount), running);
     }
+    sum = running;
 }
 
 double DiscountedLives(const LifeTable &lx, std::int32_t age)
@@ -73,7 +89,7 @@ double getS(const LifeTable &lx, QStringView ageText)
     // values instead would round differently in the last digits.
     const std::int16_t x = AgeOf(ageText);
     double sum = 0.0;
-    for (std::int16_t i = x; i <= OMEGA; i = AddInt16(i, 1))
+    for (std::int16_t i = x; i <= OMEGA; i = NextAge(i))
         AddDiscountedLives(lx, i, OMEGA, sum);
     return sum;
 }
@@ -100,7 +116,7 @@ double getR(const LifeTable &lx, QStringView ageText)
 {
     const std::int16_t x = AgeOf(ageText);
     double sum = 0.0;
-    for (std::int16_t i = x; i <= OMEGA; i = AddInt16(i, 1))
+    for (std::int16_t i = x; i <= OMEGA; i = NextAge(i))
         AddDiscountedDeaths(lx, i, OMEGA, sum);
     return sum;
 }

@@ -8,22 +8,15 @@
 
 namespace dalvino {
 
-double LifeTable::At(std::int32_t age) const
-{
-    CheckIndex(age);
-    return lx_[static_cast<std::size_t>(age)];
-}
-
 void LifeTable::Store(std::int32_t age, double value)
 {
     CheckIndex(age);
     lx_[static_cast<std::size_t>(age)] = value;
 }
 
-void LifeTable::CheckIndex(std::int32_t age)
+void LifeTable::RaiseOutOfRange()
 {
-    if (age < 0 || age >= kSize)
-        RaiseStandard(ErrorNumber::SubscriptOutOfRange);
+    RaiseStandard(ErrorNumber::SubscriptOutOfRange);
 }
 
 void LoadLifeTable(LifeTable &table, QStringView text)

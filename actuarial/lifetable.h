@@ -19,12 +19,22 @@ public:
     static constexpr std::int32_t kSize = 108;
 
     // l_x; the subscript-out-of-range error outside 0 to 107.
-    double At(std::int32_t age) const;
+    double At(std::int32_t age) const
+    {
+        CheckIndex(age);
+        return lx_[static_cast<std::size_t>(age)];
+    }
     void Store(std::int32_t age, double value);
     // The bounds test alone.
-    static void CheckIndex(std::int32_t age);
+    static void CheckIndex(std::int32_t age)
+    {
+        if (age < 0 || age >= kSize) [[unlikely]]
+            RaiseOutOfRange();
+    }
 
 private:
+    [[noreturn]] static void RaiseOutOfRange();
+
     std::array<double, kSize> lx_{};
 };
 
