@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 
 namespace dalvino {
 namespace {
@@ -77,6 +78,24 @@ TEST(CommutationColumns, SumTheDoubleLoopOfSAsOneRunningSum)
     const double s0 = getS(BuiltinTable(), u"0");
     EXPECT_EQ(s0, 4495806.738522105);
     EXPECT_EQ(TextFromNumber(s0, RegionalMarks::Greek()), u"4495806,7385221"_s);
+}
+
+TEST(CommutationColumns, DiscountEveryTermByItsOwnPowerInAscendingOrder)
+{
+    // A running product of the discount factor, or another order of
+    // addition, changes the last bits of many of these sums.
+    const LifeTable &lx = BuiltinTable();
+    for (int x = 0; x <= OMEGA; ++x) {
+        double lives = 0.0;
+        double deaths = 0.0;
+        for (int i = x; i <= OMEGA; ++i) {
+            lives = lx.At(i) / std::pow(1.0425, i) + lives;
+            deaths = (lx.At(i) - lx.At(i + 1)) / std::pow(1.0425, i + 1) + deaths;
+        }
+        const QString age = QString::number(x);
+        EXPECT_EQ(getN(lx, age), lives) << "N(" << x << ")";
+        EXPECT_EQ(getM(lx, age), deaths) << "M(" << x << ")";
+    }
 }
 
 TEST(CommutationColumns, HoldOneTermEachAtOmega)
