@@ -2,36 +2,18 @@
 
 #include "eval/calcerror.h"
 
-#include <cmath>
-
 namespace dalvino {
 
-namespace {
-
-// Operands are always finite, so a non-finite result of +, -, * can only be
-// an overflow.
-double Finite(double result)
+void RaiseOverflow()
 {
-    if (!std::isfinite(result))
-        RaiseStandard(ErrorNumber::Overflow);
-    return result;
+    RaiseStandard(ErrorNumber::Overflow);
 }
 
-} // namespace
-
-double CheckedAdd(double a, double b) { return Finite(a + b); }
-double CheckedSubtract(double a, double b) { return Finite(a - b); }
-double CheckedMultiply(double a, double b) { return Finite(a * b); }
-double CheckedNegate(double a) { return -a; }
-
-double CheckedDivide(double a, double b)
+void RaiseDivisionOfZeroOrByZero(double dividend)
 {
-    if (b == 0.0) {
-        // 0/0 has no defined result; a nonzero number over zero is the
-        // familiar division by zero.
-        RaiseStandard(a == 0.0 ? ErrorNumber::Overflow : ErrorNumber::DivisionByZero);
-    }
-    return Finite(a / b);
+    // 0/0 has no defined result; a nonzero number over zero is the familiar
+    // division by zero.
+    RaiseStandard(dividend == 0.0 ? ErrorNumber::Overflow : ErrorNumber::DivisionByZero);
 }
 
 double Power(double base, double exponent)
