@@ -1,0 +1,61 @@
+#include "ui/uitesthelpers.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+
+namespace dalvino::test {
+
+MessageBoxWatcher::MessageBoxWatcher()
+{
+    timer_.setInterval(5);
+    connect(&timer_, &QTimer::timeout, this, &MessageBoxWatcher::answerOpenBox);
+    timer_.start();
+}
+
+void MessageBoxWatcher::answerOpenBox()
+{
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible())
+        return;
+    shown_.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
+                   box->buttons().size(), box->textFormat(), box->isModal()});
+    if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+        ok->click();
+    else
+        box->reject();
+}
+
+ScratchWorkingDirectory::ScratchWorkingDirectory()
+    : previous_(QDir::currentPath())
+{
+    if (dir_.isValid())
+        QDir::setCurrent(dir_.path());
+}
+
+ScratchWorkingDirectory::~ScratchWorkingDirectory()
+{
+    QDir::setCurrent(previous_);
+}
+
+QByteArray ScratchWorkingDirectory::read(const QString &name) const
+{
+    QFile file(filePath(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+} // namespace dalvino::test
+
+namespace {
+
+// The widget tests draw offscreen unless told otherwise, also when they are
+// started by hand on a desktop or a machine without a display.
+const bool kOffscreenUnlessTold = [] {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return true;
+}();
+
+} // namespace

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDir>
+#include <QList>
+#include <QMessageBox>
+#include <QObject>
+#include <QString>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace dalvino::test {
+
+// Answers every message box the code under test opens, as a user pressing
+// its button would, and keeps what each one showed.
+class MessageBoxWatcher final : public QObject {
+public:
+    struct Shown {
+        QString title;
+        QString text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QMessageBox::StandardButtons standardButtons;
+        qsizetype buttonCount = 0;
+        Qt::TextFormat textFormat = Qt::AutoText;
+        bool modal = false;
+    };
+
+    MessageBoxWatcher();
+    const QList<Shown> &shown() const { return shown_; }
+
+private:
+    void answerOpenBox();
+
+    QTimer timer_;
+    QList<Shown> shown_;
+};
+
+// Runs the test inside a fresh working directory, where katagrafi.txt lands,
+// and goes back to the old one afterwards.
+class ScratchWorkingDirectory final {
+public:
+    ScratchWorkingDirectory();
+    ~ScratchWorkingDirectory();
+    ScratchWorkingDirectory(const ScratchWorkingDirectory &) = delete;
+    ScratchWorkingDirectory &operator=(const ScratchWorkingDirectory &) = delete;
+
+    bool isValid() const { return dir_.isValid(); }
+    QString filePath(const QString &name) const { return dir_.filePath(name); }
+    QByteArray read(const QString &name) const;
+
+private:
+    QString previous_;
+    QTemporaryDir dir_;
+};
+
+} // namespace dalvino::test
