@@ -3,7 +3,6 @@
 #include <QObject>
 
 class QAction;
-class QActionGroup;
 class QMenu;
 class QMenuBar;
 
@@ -39,7 +38,7 @@ public:
 private:
     QMenu *addMenu(QMenuBar *bar, const char *name, const QString &caption);
     QAction *addItem(QMenu *menu, const char *name, const QString &caption);
-    QAction *addCheckItem(QMenu *menu, QActionGroup *group, const char *name, const QString &caption);
+    QAction *addCheckItem(QMenu *menu, const char *name, const QString &caption);
 };
 
 } // namespace dalvino

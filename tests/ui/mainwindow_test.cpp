@@ -52,6 +52,7 @@ private slots:
     void a_record_that_cannot_be_written_fails_the_request_and_logging_stays_on();
     void ending_closes_the_log_and_every_window_data();
     void ending_closes_the_log_and_every_window();
+    void end_command_is_reached_from_the_keyboard_through_the_menu_bar();
 
 private:
     template <typename T = QWidget>
@@ -511,6 +512,21 @@ void MainWindowTest::ending_closes_the_log_and_every_window()
     QCOMPARE(cwd.read(FileLog::kFileName),
              FileLog::EncodeRecord(kExpressionLabel, QStringLiteral("2+3"))
                  + FileLog::EncodeRecord(kResultLabel, QStringLiteral("5")));
+}
+
+void MainWindowTest::end_command_is_reached_from_the_keyboard_through_the_menu_bar()
+{
+    QWidget *expression = control("ExprText");
+    // Alt pressed and released alone puts the keyboard on the menu bar.
+    QTest::keyPress(expression, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(expression, Qt::Key_Alt);
+    QMenuBar *bar = window_->menuBar();
+    QCOMPARE(bar->activeAction(), bar->actions().first());
+    // Leftwards from the first menu wraps round to the End command.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QCOMPARE(bar->activeAction(), window_->menu()->telos);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(!window_->isVisible());
 }
 
 QTEST_MAIN(MainWindowTest)
