@@ -3,6 +3,7 @@
 #include "ui/twips.h"
 
 #include <QFile>
+#include <QIcon>
 #include <QPalette>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -51,6 +52,7 @@ HelpPage::HelpPage(HelpTopic topic)
     const PageTraits traits = TraitsOf(topic);
     setObjectName(QString::fromLatin1(traits.objectName));
     setWindowTitle(QString::fromUtf16(traits.caption));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/dalvino.png")));
     setAttribute(Qt::WA_DeleteOnClose);
 
     browser_ = new QTextBrowser(this);

@@ -20,13 +20,21 @@ HelpPages::~HelpPages()
 
 HelpPage *HelpPages::ShowBeside(HelpTopic topic, const QWidget &mainWindow)
 {
+    const QRect outer = mainWindow.frameGeometry();
+    const QPoint beside(outer.left() + outer.width(), outer.top());
     QPointer<HelpPage> &page = pages_[IndexOf(topic)];
-    if (!page)
+    if (!page) {
+        // A new window is placed before it is shown: its frame is not known
+        // until the window manager has framed it, so a move right after
+        // showing would put the client area, not the frame, at the corner.
         page = new HelpPage(topic);
+        page->move(beside);
+        page->show();
+        return page;
+    }
     page->show();
     page->raise();
-    const QRect outer = mainWindow.frameGeometry();
-    page->move(outer.left() + outer.width(), outer.top());
+    page->move(beside);
     return page;
 }
 

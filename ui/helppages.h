@@ -17,8 +17,8 @@ public:
     HelpPages(const HelpPages &) = delete;
     HelpPages &operator=(const HelpPages &) = delete;
 
-    // Creates the page if it is not open, shows it without modality and
-    // moves its outer top-left corner to the main window's outer top-right.
+    // Creates the page if it is not open, shows it without modality, and puts
+    // its outer top-left corner at the main window's outer top-right corner.
     HelpPage *ShowBeside(HelpTopic topic, const QWidget &mainWindow);
     // The open page of the topic, or null.
     HelpPage *page(HelpTopic topic) const;
