@@ -1,0 +1,81 @@
+#pragma once
+
+// Runs whole calculation requests with Greek marks, as the window does, and
+// compares what the user is shown without printing texts of thousands of
+// characters in full.
+
+#include "calculator/calculator.h"
+
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace dalvino::testing {
+
+using Rows = std::vector<std::pair<QString, QString>>;
+
+// What the result box or the message box shows for the expression.
+inline QString ShownFor(const QString &expression, const Rows &rows = {},
+                        RoundMode roundMode = RoundMode::Full)
+{
+    Calculator calculator;
+    calculator.setRegionalMarks(RegionalMarks::Greek());
+    calculator.setRoundMode(roundMode);
+    CalculationRequest request;
+    request.expressionText = expression;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        request.nameTexts[row] = rows[row].first;
+        request.valueTexts[row] = rows[row].second;
+    }
+    const CalculationOutcome outcome = calculator.Calculate(request);
+    return outcome.failed ? outcome.errorDescription : outcome.resultText;
+}
+
+// A long text as its length, its first and its last characters.
+inline std::string Brief(const QString &text)
+{
+    if (text.size() <= 80)
+        return text.toStdString();
+    return "(" + std::to_string(text.size()) + " characters) " + text.first(40).toStdString() + " … "
+        + text.last(30).toStdString();
+}
+
+inline QString Quoting(const char16_t *prefix, const QString &piece, const char16_t *suffix)
+{
+    return QString::fromUtf16(prefix) + piece + QString::fromUtf16(suffix);
+}
+
+// The description of a piece that is neither call, constant nor number.
+inline QString NotAConstant(const QString &piece)
+{
+    return Quoting(u"Σφάλμα στον υπολογισμό της '", piece, u"' ως σταθεράς.");
+}
+
+inline const QString kOverflow = QStringLiteral("Υπερχείλιση");
+inline const QString kDivisionByZero = QStringLiteral("Διαίρεση με το μηδέν");
+inline const QString kOutOfRange = QStringLiteral("Δείκτης εκτός ορίων");
+inline const QString kTypeMismatch = QStringLiteral("Ασυμφωνία τύπων");
+inline const QString kInvalidArgument = QStringLiteral("Μη έγκυρη κλήση διαδικασίας ή όρισμα");
+
+struct ShownCase {
+    const char *what;
+    QString expression;
+    QString shown;
+    Rows rows = {};
+};
+
+inline void ExpectShown(const std::vector<ShownCase> &cases)
+{
+    for (const ShownCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString shown = ShownFor(c.expression, c.rows);
+        EXPECT_TRUE(shown == c.shown) << "expression " << Brief(c.expression) << "\n  shows    " << Brief(shown)
+                                      << "\n  expected " << Brief(c.shown);
+    }
+}
+
+} // namespace dalvino::testing
