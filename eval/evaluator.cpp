@@ -85,9 +85,33 @@ double Evaluator::EvaluateExpression(QStringView text)
     if (work.isEmpty())
         return 0.0;
 
+    // A new evaluation: the constants may have changed since the last one.
+    if (!index_)
+        readValues_.clear();
     const ScanIndex index(work);
     const IndexScope scope(index_, &index);
     return EvaluateWorkingCopy(text, work);
+}
+
+double Evaluator::ConstantValue(QStringView valueText)
+{
+    // A value box may hold 32767 characters and its name stand at every
+    // operand of a long expression, so each value text is read only once.
+    for (const ReadValue &read : readValues_) {
+        if (read.text == valueText.data()) {
+            if (read.failure)
+                throw *read.failure;
+            return read.value;
+        }
+    }
+    try {
+        const double value = NumberFromText(valueText, marks_);
+        readValues_.push_back({valueText.data(), value, std::nullopt});
+        return value;
+    } catch (const CalcError &error) {
+        readValues_.push_back({valueText.data(), 0.0, error});
+        throw;
+    }
 }
 
 double Evaluator::EvaluateWorkingCopy(QStringView received, QStringView work)
@@ -156,7 +180,7 @@ double Evaluator::EvaluateWorkingCopy(QStringView received, QStringView work)
     }
 
     if (const auto valueText = constants_.Find(work))
-        return NumberFromText(*valueText, marks_);
+        return ConstantValue(*valueText);
 
     try {
         return NumberFromText(work, marks_);

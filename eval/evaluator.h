@@ -1,10 +1,13 @@
 #pragma once
 
+#include "eval/calcerror.h"
 #include "eval/regionalmarks.h"
 
 #include <QStringView>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace dalvino {
 
@@ -36,12 +39,22 @@ public:
 
 private:
     double EvaluateWorkingCopy(QStringView received, QStringView work);
+    double ConstantValue(QStringView valueText);
 
     const Constants &constants_;
     const LifeTable &lifeTable_;
     RegionalMarks marks_;
     // The index of the working copy that sub-expressions are views into.
     const ScanIndex *index_ = nullptr;
+
+    // The value texts of the constants read so far in this evaluation, with
+    // what each reading gave.
+    struct ReadValue {
+        const QChar *text;
+        double value;
+        std::optional<CalcError> failure;
+    };
+    std::vector<ReadValue> readValues_;
 };
 
 } // namespace dalvino
