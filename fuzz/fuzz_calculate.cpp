@@ -1,0 +1,295 @@
+// libFuzzer target: arbitrary texts through the calculation request, with the
+// outcome checked against what a user may ever be shown.
+//
+// Input layout:
+//   byte 0   settings: bit 0 rounds to three decimals, bit 1 takes the English
+//            marks instead of the Greek ones, bit 2 switches logging on,
+//            bits 4-6 at 6 repeat the expression 16 times, at 7 up to
+//            the length limit, so that long texts come up too but rarely.
+//   the rest fields separated by a newline byte: the expression, then up to
+//            five pairs of name and value rows. A byte 0xFF takes the next two
+//            bytes as one UTF-16 code unit, little-endian, so that any
+//            sequence of code units (lone surrogates, pairs outside the Basic
+//            Multilingual Plane, a newline inside a field) can be written;
+//            any other byte is the code unit of the same value.
+
+#include "calculator/calculator.h"
+#include "eval/calcerror.h"
+#include "eval/conversions.h"
+
+#include <QString>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace dalvino;
+using namespace Qt::Literals::StringLiterals;
+
+// The longest expression a repeated input may build; a little beyond what a
+// text box holds, so the length limit is crossed as well.
+constexpr qsizetype kLongestBuiltText = 40000;
+
+struct Input {
+    CalculationRequest request;
+    RoundMode roundMode = RoundMode::Full;
+    RegionalMarks marks = RegionalMarks::Greek();
+    bool logging = false;
+};
+
+Input Decode(const std::uint8_t *data, std::size_t size)
+{
+    Input input;
+    if (size == 0)
+        return input;
+    const std::uint8_t settings = data[0];
+    input.roundMode = (settings & 1) ? RoundMode::ThreeDecimals : RoundMode::Full;
+    input.marks = (settings & 2) ? RegionalMarks::English() : RegionalMarks::Greek();
+    input.logging = (settings & 4) != 0;
+    const int repeatCode = (settings >> 4) & 7;
+    const qsizetype repeats = repeatCode == 7 ? kLongestBuiltText : repeatCode == 6 ? 16 : 1;
+
+    std::vector<QString> fields(1);
+    for (std::size_t i = 1; i < size; ++i) {
+        const std::uint8_t byte = data[i];
+        if (byte == '\n') {
+            if (fields.size() == 1 + 2 * std::size_t(kConstantRows))
+                break;
+            fields.emplace_back();
+        } else if (byte == 0xFF) {
+            if (i + 2 >= size)
+                break;
+            fields.back().append(QChar(char16_t(data[i + 1] | (data[i + 2] << 8))));
+            i += 2;
+        } else {
+            fields.back().append(QChar(char16_t(byte)));
+        }
+    }
+
+    QString &expression = input.request.expressionText;
+    expression = fields[0];
+    if (repeats > 1 && !expression.isEmpty())
+        expression = expression.repeated(std::min(repeats, kLongestBuiltText / expression.size() + 1));
+    for (std::size_t row = 0; row < std::size_t(kConstantRows); ++row) {
+        if (1 + 2 * row < fields.size())
+            input.request.nameTexts[row] = fields[1 + 2 * row];
+        if (2 + 2 * row < fields.size())
+            input.request.valueTexts[row] = fields[2 + 2 * row];
+    }
+    return input;
+}
+
+[[noreturn]] void Fail(const char *what, const Input &input, const CalculationOutcome &outcome)
+{
+    std::fprintf(stderr, "invariant broken: %s\n  expression (%lld code units): %s\n  result: %s\n  error: %s\n",
+                 what, static_cast<long long>(input.request.expressionText.size()),
+                 qPrintable(input.request.expressionText.left(300)), qPrintable(outcome.resultText),
+                 qPrintable(outcome.errorDescription));
+    std::abort();
+}
+
+class RecordingLog : public LogSink {
+public:
+    std::optional<QString> AppendRecord(const QString &label, const QString &text) override
+    {
+        records.emplace_back(label, text);
+        return std::nullopt;
+    }
+    std::vector<std::pair<QString, QString>> records;
+};
+
+// The number of significant digits of a result text: those from the first
+// nonzero digit of the mantissa to its last nonzero one.
+int SignificantDigits(const QString &text)
+{
+    QString mantissa = text;
+    const qsizetype e = mantissa.indexOf(u'E');
+    if (e >= 0)
+        mantissa.truncate(e);
+    qsizetype first = -1;
+    qsizetype last = -1;
+    int digits = 0;
+    for (qsizetype i = 0; i < mantissa.size(); ++i) {
+        if (!mantissa[i].isDigit())
+            continue;
+        if (mantissa[i] != u'0') {
+            if (first < 0)
+                first = digits;
+            last = digits;
+        }
+        ++digits;
+    }
+    return first < 0 ? 0 : int(last - first + 1);
+}
+
+void CheckResult(const Input &input, const CalculationOutcome &outcome)
+{
+    const QString &text = outcome.resultText;
+    if (text.isEmpty())
+        Fail("a result with an empty text", input, outcome);
+    if (!outcome.errorDescription.isEmpty())
+        Fail("a result with an error description", input, outcome);
+    if (text.contains(u"inf", Qt::CaseInsensitive) || text.contains(u"nan", Qt::CaseInsensitive))
+        Fail("an infinity or NaN shown", input, outcome);
+    double value = 0.0;
+    try {
+        value = NumberFromText(text, input.marks);
+    } catch (const CalcError &) {
+        Fail("a result that does not read back as a number", input, outcome);
+    }
+    // Fifteen digits always survive the way from text to double and back.
+    if (TextFromNumber(value, input.marks) != text)
+        Fail("a result that does not read back as itself", input, outcome);
+    if (SignificantDigits(text) > 15)
+        Fail("a result with more than 15 significant digits", input, outcome);
+    if (input.roundMode == RoundMode::ThreeDecimals) {
+        // A value rounded to thousandths is written plainly with at most
+        // three decimals, or, at 10^15 and above, with a positive exponent.
+        const qsizetype e = text.indexOf(u'E');
+        const qsizetype point = text.indexOf(input.marks.decimal);
+        if (e >= 0 ? text[e + 1] != u'+' : (point >= 0 && text.size() - point - 1 > 3))
+            Fail("a rounded result with more than three decimals", input, outcome);
+    }
+}
+
+QString SpacesTrimmed(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin] == u' ')
+        ++begin;
+    while (end > begin && text[end - 1] == u' ')
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+// The text between a known beginning and end of a description, if it has
+// that shape.
+std::optional<QString> Between(const QString &description, const QString &prefix, const QString &suffix)
+{
+    if (!description.startsWith(prefix) || !description.endsWith(suffix)
+        || description.size() < prefix.size() + suffix.size())
+        return std::nullopt;
+    return description.mid(prefix.size(), description.size() - prefix.size() - suffix.size());
+}
+
+void CheckFailure(const Input &input, const CalculationOutcome &outcome)
+{
+    const QString &description = outcome.errorDescription;
+    if (description.isEmpty())
+        Fail("a failure without a description", input, outcome);
+    if (!outcome.resultText.isEmpty())
+        Fail("a failure that shows a result", input, outcome);
+
+    for (const std::int32_t number : {ErrorNumber::Overflow, ErrorNumber::DivisionByZero,
+                                      ErrorNumber::SubscriptOutOfRange, ErrorNumber::TypeMismatch,
+                                      ErrorNumber::InvalidArgument}) {
+        if (description == StandardError(number).description)
+            return;
+    }
+
+    // Descriptions that quote a piece of the expression: the text as typed,
+    // or a piece of it without its spaces.
+    const QString &typed = input.request.expressionText;
+    QString working = typed;
+    working.remove(u' ');
+    const auto quotesExpression = [&](const QString &piece) {
+        return typed.contains(piece) || working.contains(piece);
+    };
+    struct Quoting {
+        const char16_t *prefix;
+        const char16_t *suffix;
+    };
+    constexpr Quoting kQuotingExpression[] = {
+        {u"Πολλές ) σε '", u"'"},
+        {u"Απουσία ) σε '", u"'"},
+        {u"Σφάλμα στον υπολογισμό της '", u"' ως σταθεράς."},
+        {u"Το όρισμα  ", u"  δεν είναι ακέραιος"},
+        {u"Απουσία ακεραίου ορίσματος στην a(", u")"},
+    };
+    for (const Quoting &q : kQuotingExpression) {
+        if (const auto piece = Between(description, QString::fromUtf16(q.prefix), QString::fromUtf16(q.suffix))) {
+            if (!quotesExpression(*piece))
+                Fail("a description that quotes no piece of the expression", input, outcome);
+            return;
+        }
+    }
+
+    if (const auto argument = Between(description, u"Το όρισμα στην Factorial("_s, u") δεν είναι ακέραιος"_s)) {
+        double value = 0.0;
+        try {
+            value = NumberFromText(*argument, input.marks);
+        } catch (const CalcError &) {
+            Fail("a factorial description without a number", input, outcome);
+        }
+        if (TextFromNumber(value, input.marks) != *argument)
+            Fail("a factorial description whose number is not written in the display form", input, outcome);
+        return;
+    }
+    if (description == u" Απουσία ακεραίου ορίσματος "_s || description == u"Απουσία ακεραίου ορίσματος "_s)
+        return;
+    if (const auto name = Between(description, u"Η σταθερά '"_s, u"' ορίζεται δύο φορές"_s)) {
+        bool named = false;
+        for (const QString &row : input.request.nameTexts)
+            named = named || SpacesTrimmed(row) == *name;
+        if (!named)
+            Fail("a description of a twice defined constant that names no row", input, outcome);
+        return;
+    }
+    Fail("a description of no known kind", input, outcome);
+}
+
+void CheckLog(const Input &input, const CalculationOutcome &outcome, const RecordingLog &log)
+{
+    const auto &records = log.records;
+    // A name given twice stops the request before the expression is logged.
+    if (outcome.failed && outcome.errorDescription.startsWith(u"Η σταθερά '")) {
+        if (!records.empty())
+            Fail("a refused request that logged something", input, outcome);
+        return;
+    }
+    if (records.empty() || records[0] != std::pair(kExpressionLabel, input.request.expressionText))
+        Fail("the expression record missing or altered", input, outcome);
+    const std::size_t expected = outcome.failed ? 1 : 2;
+    if (records.size() != expected)
+        Fail("a wrong number of log records", input, outcome);
+    if (!outcome.failed && records[1] != std::pair(kResultLabel, outcome.resultText))
+        Fail("the result record differs from the result shown", input, outcome);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const Input input = Decode(data, size);
+
+    // One calculator for the whole run, as the window keeps one: a request
+    // must not depend on those before it.
+    static Calculator calculator;
+    calculator.setRegionalMarks(input.marks);
+    calculator.setRoundMode(input.roundMode);
+    RecordingLog log;
+    calculator.setLogSink(input.logging ? &log : nullptr);
+
+    const CalculationOutcome outcome = calculator.Calculate(input.request);
+    if (input.logging)
+        CheckLog(input, outcome, log);
+    if (outcome.failed)
+        CheckFailure(input, outcome);
+    else
+        CheckResult(input, outcome);
+
+    calculator.setLogSink(nullptr);
+    const CalculationOutcome again = calculator.Calculate(input.request);
+    if (again.failed != outcome.failed || again.resultText != outcome.resultText
+        || again.errorDescription != outcome.errorDescription)
+        Fail("the same request gave another outcome", input, outcome);
+    return 0;
+}
