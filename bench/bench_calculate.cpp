@@ -1,0 +1,96 @@
+// Times whole calculation requests with Greek marks, and the bare arithmetic
+// of S(0) as the floor that the heaviest columns are measured against.
+
+#include "bench/cases.h"
+#include "calculator/calculator.h"
+#include "eval/conversions.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+
+namespace {
+
+using namespace dalvino;
+
+// What the result box or the message box would show.
+QString Shown(const CalculationOutcome &outcome)
+{
+    return outcome.failed ? outcome.errorDescription : outcome.resultText;
+}
+
+void BM_Calculate(benchmark::State &state, const bench::Case &c)
+{
+    Calculator calculator;
+    calculator.setRegionalMarks(RegionalMarks::Greek());
+    CalculationRequest request;
+    request.expressionText = c.expression;
+    for (std::size_t row = 0; row < c.rows.size(); ++row) {
+        request.nameTexts[row] = c.rows[row].first;
+        request.valueTexts[row] = c.rows[row].second;
+    }
+
+    const QString shown = Shown(calculator.Calculate(request));
+    if (!shown.startsWith(c.shown)) {
+        state.SkipWithError(("shows " + shown.left(80).toStdString()).c_str());
+        return;
+    }
+    for (auto _ : state) {
+        const CalculationOutcome outcome = calculator.Calculate(request);
+        benchmark::DoNotOptimize(outcome);
+    }
+    state.SetLabel(shown.left(40).toStdString());
+}
+
+// Read once per run, so the compiler cannot fold the powers into constants.
+volatile double interestFactor = 1.0425;
+
+// The arithmetic of S(0) and nothing else: every term l_j / 1.0425^j of
+// every N_i, each power formed afresh, in a plain loop.
+double FloorSum(const std::array<double, 108> &lx, double base)
+{
+    double sum = 0.0;
+    for (int i = 0; i <= 106; ++i) {
+        for (int j = i; j <= 106; ++j)
+            sum = lx[std::size_t(j)] / std::pow(base, double(j)) + sum;
+    }
+    return sum;
+}
+
+void BM_FloorOfS0(benchmark::State &state)
+{
+    Calculator calculator;
+    calculator.setRegionalMarks(RegionalMarks::Greek());
+    std::array<double, 108> lx{};
+    for (int age = 0; age < 108; ++age)
+        lx[std::size_t(age)] = calculator.lifeTable().At(age);
+
+    // The floor must be the very sum that S(0) forms, to the last digit.
+    CalculationRequest request;
+    request.expressionText = QStringLiteral("S(0)");
+    const QString s0 = calculator.Calculate(request).resultText;
+    if (TextFromNumber(FloorSum(lx, interestFactor), RegionalMarks::Greek()) != s0) {
+        state.SkipWithError("the floor's sum differs from S(0)");
+        return;
+    }
+    for (auto _ : state) {
+        const double sum = FloorSum(lx, interestFactor);
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+const bool registered = [] {
+    benchmark::RegisterBenchmark("floor: arithmetic of S(0)", BM_FloorOfS0)->Unit(benchmark::kMicrosecond)->UseRealTime();
+    for (const bench::Case &c : bench::Cases()) {
+        // Long texts run on a thread of their own, so only the wall
+        // clock sees all of their work.
+        benchmark::RegisterBenchmark(c.name, BM_Calculate, c)->Unit(benchmark::kMicrosecond)->UseRealTime();
+    }
+    return true;
+}();
+
+} // namespace
+
+BENCHMARK_MAIN();
