@@ -2,6 +2,7 @@
 #include "ui/filelog.h"
 #include "ui/frmdalvino.h"
 #include "ui/mainmenu.h"
+#include "ui/twips.h"
 #include "ui/uitesthelpers.h"
 
 #include <QAction>
@@ -33,6 +34,8 @@ private slots:
     void controls_carry_their_names_and_captions_data();
     void controls_carry_their_names_and_captions();
     void window_has_its_title_and_a_fixed_size_without_minimize_or_maximize();
+    void twips_become_pixels_at_the_screen_density_data();
+    void twips_become_pixels_at_the_screen_density();
     void client_area_and_controls_lie_where_the_twips_put_them_at_96_dpi_data();
     void client_area_and_controls_lie_where_the_twips_put_them_at_96_dpi();
     void fonts_name_courier_new_with_a_monospace_fallback_data();
@@ -131,6 +134,8 @@ void MainWindowTest::controls_carry_their_names_and_captions()
     QCOMPARE(shown, caption);
     const bool inFrame = name.startsWith(u"Label1") || name.contains(u"Text_");
     QCOMPARE(widget->parentWidget()->objectName(), inFrame ? QStringLiteral("Frame1") : QString());
+    if (name.contains(u"Text_"))
+        QCOMPARE(qobject_cast<QLineEdit *>(widget)->alignment(), Qt::AlignCenter);
 }
 
 void MainWindowTest::window_has_its_title_and_a_fixed_size_without_minimize_or_maximize()
@@ -145,6 +150,22 @@ void MainWindowTest::window_has_its_title_and_a_fixed_size_without_minimize_or_m
     const QSize before = window_->size();
     window_->resize(before + QSize(100, 100));
     QCOMPARE(window_->size(), before);
+}
+
+void MainWindowTest::twips_become_pixels_at_the_screen_density_data()
+{
+    QTest::addColumn<qreal>("dpi");
+    QTest::addColumn<QRect>("client");
+    QTest::newRow("96 dpi") << 96.0 << QRect(66, 133, 280, 319);
+    QTest::newRow("120 dpi") << 120.0 << QRect(83, 166, 350, 399);
+    QTest::newRow("144 dpi") << 144.0 << QRect(99, 200, 420, 479);
+}
+
+void MainWindowTest::twips_become_pixels_at_the_screen_density()
+{
+    QFETCH(qreal, dpi);
+    QFETCH(QRect, client);
+    QCOMPARE(TwipsToPixels(990, 1995, 4200, 4785, ScreenDpi{dpi, dpi}), client);
 }
 
 void MainWindowTest::client_area_and_controls_lie_where_the_twips_put_them_at_96_dpi_data()
@@ -476,14 +497,15 @@ void MainWindowTest::a_record_that_cannot_be_written_fails_the_request_and_loggi
 
 void MainWindowTest::ending_closes_the_log_and_every_window_data()
 {
-    QTest::addColumn<bool>("byEndCommand");
-    QTest::newRow("ΤΕΛΟΣ") << true;
-    QTest::newRow("closing the window") << false;
+    QTest::addColumn<int>("way");
+    QTest::newRow("ΤΕΛΟΣ chosen") << 0;
+    QTest::newRow("ΤΕΛΟΣ clicked on the menu bar") << 1;
+    QTest::newRow("closing the window") << 2;
 }
 
 void MainWindowTest::ending_closes_the_log_and_every_window()
 {
-    QFETCH(bool, byEndCommand);
+    QFETCH(int, way);
     ScratchWorkingDirectory cwd;
     QVERIFY(cwd.isValid());
     MainMenu *menu = window_->menu();
@@ -500,10 +522,14 @@ void MainWindowTest::ending_closes_the_log_and_every_window()
         QVERIFY(page && page->isVisible());
 
     MessageBoxWatcher boxes;
-    if (byEndCommand)
+    if (way == 0) {
         menu->telos->trigger();
-    else
+    } else if (way == 1) {
+        QMenuBar *bar = window_->menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->telos).center());
+    } else {
         QVERIFY(window_->close());
+    }
     QVERIFY(!window_->isVisible());
     QVERIFY(!window_->calculator().LogOpen());
     QVERIFY(boxes.shown().isEmpty());
