@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QTest>
 
 namespace dalvino::test {
 
@@ -44,6 +45,24 @@ QByteArray ScratchWorkingDirectory::read(const QString &name) const
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
+}
+
+bool WindowFixture::open()
+{
+    window_ = std::make_unique<frmdalvino>();
+    window_->calculator().setRegionalMarks(RegionalMarks::English());
+    window_->show();
+    return QTest::qWaitForWindowActive(window_.get());
+}
+
+void WindowFixture::type(const char *name, const QString &text) const
+{
+    auto *box = control<QLineEdit>(name);
+    if (!box)
+        qFatal("no text box named %s", name);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
 }
 
 } // namespace dalvino::test

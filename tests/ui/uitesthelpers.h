@@ -1,12 +1,17 @@
 #pragma once
 
+#include "ui/frmdalvino.h"
+
 #include <QDir>
+#include <QLineEdit>
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <memory>
 
 namespace dalvino::test {
 
@@ -50,6 +55,27 @@ public:
 private:
     QString previous_;
     QTemporaryDir dir_;
+};
+
+// The main window as the user meets it: shown and active, reading and
+// showing numbers with the full stop whatever the machine's locale.
+class WindowFixture {
+protected:
+    bool open();
+    void close() { window_.reset(); }
+
+    frmdalvino &window() const { return *window_; }
+    template <typename T = QWidget>
+    T *control(const char *name) const
+    {
+        return window_->findChild<T *>(QString::fromLatin1(name));
+    }
+    QString result() const { return control<QLineEdit>("txtResult")->text(); }
+    // Puts the focus in the box and types over its text, key by key.
+    void type(const char *name, const QString &text) const;
+
+private:
+    std::unique_ptr<frmdalvino> window_;
 };
 
 } // namespace dalvino::test
