@@ -30,9 +30,9 @@ double AnnuityValue(const LifeTable &lx, std::int16_t x, std::int16_t first, std
 
 } // namespace
 
-std::int16_t ColonPosition(QStringView text, std::int16_t from)
+std::int16_t ColonPosition(const Evaluator &evaluator, QStringView text, std::int16_t from)
 {
-    const qsizetype index = text.indexOf(u':', from - 1);
+    const qsizetype index = evaluator.IndexOfColon(text, from - 1);
     if (index < 0)
         return 0;
     // A position beyond the Int32 range is beyond the Int16 range as well.
@@ -61,10 +61,10 @@ double getAnnuity(Evaluator &evaluator, QStringView argument)
     const LifeTable &lx = evaluator.lifeTable();
 
     // Both colon errors come before any part is evaluated.
-    const std::int16_t pos = ColonPosition(argument, 1);
+    const std::int16_t pos = ColonPosition(evaluator, argument, 1);
     if (pos == 1)
         RaiseMissingLeadingArgument();
-    const std::int16_t pos2 = ColonPosition(argument, AddInt16(pos, 1));
+    const std::int16_t pos2 = ColonPosition(evaluator, argument, AddInt16(pos, 1));
     if (pos2 == AddInt16(pos, 1))
         RaiseMissingMiddleArgument();
 

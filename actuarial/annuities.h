@@ -16,7 +16,7 @@ double getAnnuity(Evaluator &evaluator, QStringView argument);
 
 // The 1-based position, as an Int16, of the first ":" at or after the 1-based
 // position `from`; 0 when there is none.
-std::int16_t ColonPosition(QStringView text, std::int16_t from);
+std::int16_t ColonPosition(const Evaluator &evaluator, QStringView text, std::int16_t from);
 
 // A missing integer argument: the argument begins with a colon, or (for the
 // insurance values) holds none.

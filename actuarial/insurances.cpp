@@ -26,7 +26,7 @@ enum class ReadAge { Yes, No };
 
 AgeAndTerm ReadAgeAndTerm(Evaluator &evaluator, QStringView argument, ReadAge readAge)
 {
-    const std::int16_t pos = ColonPosition(argument, 1);
+    const std::int16_t pos = ColonPosition(evaluator, argument, 1);
     if (pos <= 1)
         RaiseMissingLeadingArgument();
 

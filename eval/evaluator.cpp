@@ -190,6 +190,15 @@ double Evaluator::EvaluateWorkingCopy(QStringView received, QStringView work)
     }
 }
 
+qsizetype Evaluator::IndexOfColon(QStringView text, qsizetype from) const
+{
+    if (!index_ || !index_->Holds(text) || from < 0 || from > text.size())
+        return text.indexOf(u':', from);
+    const qsizetype begin = index_->OffsetOf(text);
+    const qsizetype found = index_->NextColon(begin + from);
+    return found < begin + text.size() ? found - begin : -1;
+}
+
 double Evaluator::IntegerArgument(QStringView text)
 {
     const double value = EvaluateExpression(text);

@@ -33,6 +33,11 @@ public:
     // significant digits; returned as that exact integer.
     double IntegerArgument(QStringView text);
 
+    // The index in the text of its first ":" at or after `from`, or -1.
+    // A piece of the expression being evaluated is answered in constant
+    // time, however deeply its calls nest.
+    qsizetype IndexOfColon(QStringView text, qsizetype from) const;
+
     const Constants &constants() const { return constants_; }
     const LifeTable &lifeTable() const { return lifeTable_; }
     RegionalMarks marks() const { return marks_; }

@@ -77,6 +77,10 @@ ScanIndex::ScanIndex(QStringView workingCopy)
         firstDrop_[i] = firstAtDepth[std::size_t(depth_[i] - 1 + offset)];
     }
 
+    nextColon_.resize(std::size_t(n) + 1, n);
+    for (std::int32_t i = n - 1; i >= 0; --i)
+        nextColon_[std::size_t(i)] = text_[i] == u':' ? i : nextColon_[std::size_t(i) + 1];
+
     previousOperator_.assign(std::size_t(kLevels) * (std::size_t(n) + 1), -1);
     std::vector<std::int32_t> lastAtDepth(std::size_t(kLevels) * std::size_t(2 * n + 3), -1);
     const auto lastAt = [&](int slot, std::int32_t depth) -> std::int32_t & {

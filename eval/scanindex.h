@@ -39,6 +39,10 @@ public:
 
     ScanResult Scan(qsizetype begin, qsizetype end) const;
 
+    // The index of the first ":" at or after `at`, or the length of the
+    // working copy when there is none.
+    qsizetype NextColon(qsizetype at) const { return nextColon_[std::size_t(at)]; }
+
 private:
     static constexpr int kLevels = 5; // 4, 5, 6, 8, 9 from loosest to tightest
     std::int32_t &PreviousOperator(int level, qsizetype at);
@@ -53,6 +57,9 @@ private:
     // For each level, the last operator of that level before position i at
     // the depth depth_[i], or −1; (n + 1) entries a level.
     std::vector<std::int32_t> previousOperator_;
+    // nextColon_[i]: the first j ≥ i that holds a ":", or n; the argument
+    // lists of nested calls are searched for their colons level by level.
+    std::vector<std::int32_t> nextColon_;
 };
 
 // The binding level of an operator character, 0 for any other character.

@@ -32,5 +32,30 @@ TEST(Findings, ReadsALongConstantValueOncePerCalculation)
     EXPECT_EQ(ShownFor(chain, bad), kOverflow);
 }
 
+// The argument of every level of a(a(a(...))) was searched anew for its
+// colons, time that grew with the square of the depth. The search now goes
+// through the index of the whole expression, and must still keep to the
+// argument it is asked about.
+TEST(Findings, FindsTheColonsOfEachArgumentWithinItsOwnText)
+{
+    ExpectShown({
+        // A later call's colon lies outside the argument 30.
+        {"an annuity without a colon before one with", u"a(30)-a(30)+a(1:2)"_s, ShownFor(u"a(1:2)"_s)},
+        {"an insurance without a colon before one with", u"Ax1n(30)+a(1:2)"_s, u" Απουσία ακεραίου ορίσματος "_s},
+        {"a second colon beyond the argument", u"a(30:10)*0+a(1:2:3)"_s, ShownFor(u"a(1:2:3)"_s)},
+        {"a term left out before a later colon", u"a(30:)+1:2"_s, NotAConstant(u"1:2"_s)},
+        {"a term left out, checked after the right operand", u"a(30:)+1"_s,
+         u"Απουσία ακεραίου ορίσματος στην a(30:)"_s},
+        // The colons of an inner call still split the outer argument.
+        {"a colon of an inner call", u"a(a(1:1)*0:2)"_s, Quoting(u"Απουσία ) σε '", u"a(1"_s, u"'")},
+        {"10921 nested annuities", u"a("_s.repeated(10921) + u"1"_s + u")"_s.repeated(10921),
+         u"Το όρισμα  a(1)  δεν είναι ακέραιος"_s},
+        {"6553 nested annuities of age 0", u"a(0*"_s.repeated(6553) + u"0"_s + u")"_s.repeated(6553),
+         ShownFor(u"a(0)"_s)},
+    });
+    EXPECT_EQ(ShownFor(u"a(30:35:10)+Axn(30:10)-Axn1(30:10)-Ax1n(30:10)"_s),
+              ShownFor(u"a(30:35:10)+(Axn(30:10)-Axn1(30:10)-Ax1n(30:10))"_s));
+}
+
 } // namespace
 } // namespace dalvino
