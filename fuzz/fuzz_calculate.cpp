@@ -86,12 +86,17 @@ Input Decode(const std::uint8_t *data, std::size_t size)
     return input;
 }
 
-[[noreturn]] void Fail(const char *what, const Input &input, const CalculationOutcome &outcome)
+[[noreturn]] void Fail(const char *what, const Input &input, const CalculationOutcome &outcome,
+                       const CalculationOutcome *other = nullptr)
 {
     std::fprintf(stderr, "invariant broken: %s\n  expression (%lld code units): %s\n  result: %s\n  error: %s\n",
                  what, static_cast<long long>(input.request.expressionText.size()),
                  qPrintable(input.request.expressionText.left(300)), qPrintable(outcome.resultText),
                  qPrintable(outcome.errorDescription));
+    if (other) {
+        std::fprintf(stderr, "  the other time, result: %s\n  error: %s\n", qPrintable(other->resultText),
+                     qPrintable(other->errorDescription.left(300)));
+    }
     std::abort();
 }
 
@@ -264,6 +269,40 @@ void CheckLog(const Input &input, const CalculationOutcome &outcome, const Recor
         Fail("the result record differs from the result shown", input, outcome);
 }
 
+bool HoldsAMark(const CalculationRequest &request)
+{
+    const auto holds = [](const QString &text) { return text.contains(u',') || text.contains(u'.'); };
+    if (holds(request.expressionText))
+        return true;
+    for (int row = 0; row < kConstantRows; ++row) {
+        if (holds(request.nameTexts[row]) || holds(request.valueTexts[row]))
+            return true;
+    }
+    return false;
+}
+
+QString SwapMarks(QString text)
+{
+    for (QChar &c : text) {
+        if (c == u',')
+            c = u'.';
+        else if (c == u'.')
+            c = u',';
+    }
+    return text;
+}
+
+// A description as the other marks would write it: only the factorial's
+// description holds a number that the program wrote.
+QString WithMarksSwapped(const QString &description)
+{
+    const QString prefix = u"Το όρισμα στην Factorial("_s;
+    if (!description.startsWith(prefix))
+        return description;
+    const qsizetype close = description.indexOf(u')', prefix.size());
+    return prefix + SwapMarks(description.mid(prefix.size(), close - prefix.size())) + description.mid(close);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -290,6 +329,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const CalculationOutcome again = calculator.Calculate(input.request);
     if (again.failed != outcome.failed || again.resultText != outcome.resultText
         || again.errorDescription != outcome.errorDescription)
-        Fail("the same request gave another outcome", input, outcome);
+        Fail("the same request gave another outcome", input, outcome, &again);
+
+    // A request that holds neither mark computes the same under the other
+    // pair of marks; only the numbers it writes change their decimal mark.
+    if (!HoldsAMark(input.request)) {
+        const RegionalMarks other =
+            input.marks == RegionalMarks::Greek() ? RegionalMarks::English() : RegionalMarks::Greek();
+        calculator.setRegionalMarks(other);
+        const CalculationOutcome swapped = calculator.Calculate(input.request);
+        if (swapped.failed != outcome.failed || SwapMarks(swapped.resultText) != outcome.resultText
+            || WithMarksSwapped(swapped.errorDescription) != outcome.errorDescription)
+            Fail("the other regional marks gave another outcome", input, outcome, &swapped);
+    }
     return 0;
 }
