@@ -36,6 +36,7 @@ using namespace Qt::Literals::StringLiterals;
 // The longest expression a repeated input may build; a little beyond what a
 // text box holds, so the length limit is crossed as well.
 constexpr qsizetype kLongestBuiltText = 40000;
+constexpr qsizetype kLongestMarksCheckedText = 1000;
 
 struct Input {
     CalculationRequest request;
@@ -305,9 +306,27 @@ QString WithMarksSwapped(const QString &description)
 
 } // namespace
 
+// S(x) and R(x) add up to 5778 fresh powers each, by design; a text that
+// calls them by the hundred is slow for that reason alone and would take the
+// fuzzer's time from every other shape. The benchmarks time such texts.
+bool CallsManyDoubleSums(const QString &expression)
+{
+    constexpr int kMostDoubleSums = 4;
+    int calls = 0;
+    for (qsizetype i = 0; i + 1 < expression.size(); ++i) {
+        const QChar c = expression[i].toLower();
+        const bool startsName = i == 0 || !expression[i - 1].isLetterOrNumber();
+        if ((c == u's' || c == u'r') && startsName && expression[i + 1] == u'(' && ++calls > kMostDoubleSums)
+            return true;
+    }
+    return false;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const Input input = Decode(data, size);
+    if (CallsManyDoubleSums(input.request.expressionText))
+        return -1; // not added to the corpus
 
     // One calculator for the whole run, as the window keeps one: a request
     // must not depend on those before it.
@@ -333,7 +352,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     // A request that holds neither mark computes the same under the other
     // pair of marks; only the numbers it writes change their decimal mark.
-    if (!HoldsAMark(input.request)) {
+    // Long texts, where marks play no other part, are spared the third run.
+    if (input.request.expressionText.size() <= kLongestMarksCheckedText && !HoldsAMark(input.request)) {
         const RegionalMarks other =
             input.marks == RegionalMarks::Greek() ? RegionalMarks::English() : RegionalMarks::Greek();
         calculator.setRegionalMarks(other);
