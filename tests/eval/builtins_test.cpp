@@ -10,24 +10,11 @@ namespace {
 using namespace Qt::Literals::StringLiterals;
 using testing::Evaluate;
 using testing::Shown;
-
-struct Case {
-    const char16_t *expression;
-    const char16_t *shown; // Greek marks; "#number description" for a failure
-};
-
-void ExpectAll(std::initializer_list<Case> cases)
-{
-    for (const Case &c : cases) {
-        const QString expression = QString::fromUtf16(c.expression);
-        SCOPED_TRACE(expression.toStdString());
-        EXPECT_EQ(Shown(Evaluate(expression)), QString::fromUtf16(c.shown));
-    }
-}
+using testing::ExpectShown;
 
 TEST(CallBuiltin, AppliesTheElementaryFunctions)
 {
-    ExpectAll({
+    ExpectShown({
         {u"sin(0)", u"0"},
         {u"cos(0)", u"1"},
         {u"sqr(16)", u"4"},
@@ -52,7 +39,7 @@ TEST(CallBuiltin, AppliesTheElementaryFunctions)
 
 TEST(CallBuiltin, FormsTheFactorialFromTheTop)
 {
-    ExpectAll({
+    ExpectShown({
         {u"factorial(5)", u"120"},
         {u"factorial(0)", u"1"},
         {u"factorial(1)", u"1"},
@@ -74,7 +61,7 @@ TEST(CallBuiltin, FormsTheFactorialFromTheTop)
 
 TEST(CallBuiltin, ReadsTheSurvivorsColumn)
 {
-    ExpectAll({
+    ExpectShown({
         {u"l(0)", u"10000"},
         {u"l(30)", u"9469,9"},
         {u"l(60/2)", u"9469,9"},
@@ -93,7 +80,7 @@ TEST(CallBuiltin, ReadsTheSurvivorsColumn)
 
 TEST(IntegerArgument, PassesIntegersAsTheirPlainDigits)
 {
-    ExpectAll({
+    ExpectShown({
         {u"q(5/2)", u"#-2147220503 Το όρισμα  5/2  δεν είναι ακέραιος"},
         {u"d(10^-20)", u"#-2147220503 Το όρισμα  10^-20  δεν είναι ακέραιος"},
         {u"d(1E20)", u"#6 Υπερχείλιση"},

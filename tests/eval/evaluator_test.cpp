@@ -8,24 +8,11 @@ namespace {
 using namespace Qt::Literals::StringLiterals;
 using testing::Evaluate;
 using testing::Shown;
-
-struct Case {
-    const char16_t *expression;
-    const char16_t *shown; // the value with Greek marks, or "#number description"
-};
-
-void ExpectAll(std::initializer_list<Case> cases, const std::vector<std::pair<QString, QString>> &constants = {})
-{
-    for (const Case &c : cases) {
-        const QString expression = QString::fromUtf16(c.expression);
-        SCOPED_TRACE(expression.toStdString());
-        EXPECT_EQ(Shown(Evaluate(expression, RegionalMarks::Greek(), constants)), QString::fromUtf16(c.shown));
-    }
-}
+using testing::ExpectShown;
 
 TEST(EvaluateExpression, GroupsOperatorsFromTheLeftByLevel)
 {
-    ExpectAll({
+    ExpectShown({
         {u"2*3+4^2^3", u"4102"},
         {u"-2^2", u"4"},
         {u"10-4-3", u"3"},
@@ -44,7 +31,7 @@ TEST(EvaluateExpression, GroupsOperatorsFromTheLeftByLevel)
 
 TEST(EvaluateExpression, ReadsSignsEmptyOperandsAndGroups)
 {
-    ExpectAll({
+    ExpectShown({
         {u"", u"0"},
         {u"   ", u"0"},
         {u"2+", u"2"},
@@ -62,7 +49,7 @@ TEST(EvaluateExpression, ReadsSignsEmptyOperandsAndGroups)
 
 TEST(EvaluateExpression, AppliesTheIntegerOperatorsToRoundedOperands)
 {
-    ExpectAll({
+    ExpectShown({
         {u"7\\2", u"3"},
         {u"-7\\2", u"-3"},
         {u"-7%3", u"-1"},
@@ -86,7 +73,7 @@ TEST(EvaluateExpression, AppliesTheIntegerOperatorsToRoundedOperands)
 
 TEST(EvaluateExpression, TurnsFailedFloatingStepsIntoErrors)
 {
-    ExpectAll({
+    ExpectShown({
         {u"10^308*10", u"#6 Υπερχείλιση"},
         {u"1/0", u"#11 Διαίρεση με το μηδέν"},
         {u"0/0", u"#6 Υπερχείλιση"},
@@ -107,7 +94,7 @@ TEST(EvaluateExpression, TurnsFailedFloatingStepsIntoErrors)
 
 TEST(EvaluateExpression, QuotesTheFailingPieceInItsOwnDescriptions)
 {
-    ExpectAll({
+    ExpectShown({
         {u"(1)(2)", u"#-2147220503 Πολλές ) σε '1)(2'"},
         {u"(1))", u"#-2147220503 Πολλές ) σε '(1))'"},
         {u"2 * (3", u"#-2147220502 Απουσία ) σε '2 * (3'"},
@@ -149,7 +136,7 @@ TEST(EvaluateExpression, LooksUpConstantsWithoutRegardToCase)
         {u"sin(1)"_s, u"100"_s},   {u"bad"_s, u"abc"_s},      {u"ΣΑΣ"_s, u"3"_s},
         {u"huge"_s, u"1E999"_s},       {u"tiny"_s, u"1E-400"_s},
     };
-    ExpectAll({
+    ExpectShown({
         {u"2*3", u"15"},
         {u"RATE*4", u"2"},
         {u"rate*4", u"2"},

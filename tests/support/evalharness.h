@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <optional>
 #include <ostream>
 #include <utility>
@@ -64,6 +65,23 @@ inline QString Shown(const Evaluation &evaluation, RegionalMarks marks = Regiona
     if (evaluation.value)
         return TextFromNumber(*evaluation.value, marks);
     return QStringLiteral("#%1 %2").arg(evaluation.error->number).arg(evaluation.error->description);
+}
+
+// One row of a case table: an expression and what it shows with Greek
+// marks, or "#number description" for a failure.
+struct ShownCase {
+    const char16_t *expression;
+    const char16_t *shown;
+};
+
+inline void ExpectShown(std::initializer_list<ShownCase> cases,
+                        const std::vector<std::pair<QString, QString>> &constants = {})
+{
+    for (const ShownCase &c : cases) {
+        const QString expression = QString::fromUtf16(c.expression);
+        SCOPED_TRACE(expression.toStdString());
+        EXPECT_EQ(Shown(Evaluate(expression, RegionalMarks::Greek(), constants)), QString::fromUtf16(c.shown));
+    }
 }
 
 } // namespace dalvino::testing
