@@ -1,9 +1,26 @@
 #!/bin/sh
 # Installs the dependencies, builds everything with the sanitizers and runs
-# every test.
+# every test; then a bounded fuzz run and a quick run of the benchmarks.
 set -eu
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
 cmake --preset sanitize
 cmake --build --preset sanitize
 ctest --preset sanitize
+
+# About a minute of fuzzing from a fixed seed, from the seeds in fuzz/corpus.
+# New inputs go to build/fuzz/corpus, a crashing one to build/fuzz/findings.
+cmake --preset fuzz
+cmake --build --preset fuzz
+rm -rf build/fuzz/corpus build/fuzz/findings
+mkdir -p build/fuzz/corpus build/fuzz/findings
+build/fuzz/fuzz/dalvino_fuzz_calculate -seed=1 -max_total_time=60 -max_len=4096 -timeout=20 \
+  -dict=fuzz/dalvino.dict -artifact_prefix=build/fuzz/findings/ -print_final_stats=1 \
+  build/fuzz/corpus fuzz/corpus
+
+# Every benchmark once, as a smoke test, and the memory allowance of every
+# benchmark text.
+cmake --preset bench
+cmake --build --preset bench
+build/bench/bench/dalvino_bench --benchmark_min_time=0.001
+build/bench/bench/dalvino_peakmem --check
