@@ -65,7 +65,7 @@ int main(int argc, char **argv)
 {
     const bool check = argc > 1 && std::strcmp(argv[1], "--check") == 0;
     bool withinAllowance = true;
-    std::printf("%-34s %10s %10s %12s\n", "case", "idle KiB", "peak KiB", "added KiB");
+    std::printf("%-44s %10s %10s %12s\n", "case", "idle KiB", "peak KiB", "added KiB");
     for (const bench::Case &c : bench::Cases()) {
         int pipeEnds[2];
         if (pipe(pipeEnds) != 0)
@@ -83,12 +83,12 @@ int main(int argc, char **argv)
         int status = 0;
         waitpid(child, &status, 0);
         if (!read_all || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            std::printf("%-34s the child process failed\n", c.name);
+            std::printf("%-44s the child process failed\n", c.name);
             withinAllowance = false;
             continue;
         }
         const long added = figures[1] - figures[0];
-        std::printf("%-34s %10ld %10ld %12ld\n", c.name, figures[0], figures[1], added);
+        std::printf("%-44s %10ld %10ld %12ld\n", c.name, figures[0], figures[1], added);
         withinAllowance = withinAllowance && added <= kAllowanceKiB;
     }
     if (check && !withinAllowance) {

@@ -1,0 +1,111 @@
+#!/usr/bin/env python3
+"""Start-up time and idle resident memory of the dalvino program.
+
+Starts a private Xvfb server, then runs the program several times. Each run
+is timed from just before the program is started to the moment the X server
+reports its first top-level window mapped (MapNotify on the root window, seen
+through libX11); one second later the resident set of the idle program is
+read from /proc. The program itself is not changed and gets no arguments.
+
+Usage: bench/startup.py PROGRAM [RUNS]   (RUNS defaults to 9; one more run
+before them warms the file and font caches and is not counted)
+"""
+
+import ctypes
+import ctypes.util
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+MAP_NOTIFY = 19
+SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
+DISPLAY = ":93"
+
+xlib = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11"))
+xlib.XOpenDisplay.restype = ctypes.c_void_p
+xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+xlib.XDefaultRootWindow.restype = ctypes.c_ulong
+xlib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+xlib.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
+xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+xlib.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
+xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+
+class XMapEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("event", ctypes.c_ulong), ("window", ctypes.c_ulong),
+                ("override_redirect", ctypes.c_int)]
+
+
+class XEvent(ctypes.Union):
+    _fields_ = [("type", ctypes.c_int), ("xmap", XMapEvent), ("pad", ctypes.c_long * 24)]
+
+
+def open_display():
+    for _ in range(100):
+        display = xlib.XOpenDisplay(DISPLAY.encode())
+        if display:
+            return display
+        time.sleep(0.05)
+    sys.exit("Xvfb did not start")
+
+
+def status_kib(pid, field):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith(field + ":"):
+                return int(line.split()[1])
+    return -1
+
+
+def one_run(program, workdir):
+    display = open_display()
+    xlib.XSelectInput(display, xlib.XDefaultRootWindow(display), SUBSTRUCTURE_NOTIFY_MASK)
+    xlib.XSync(display, 0)
+    env = {"DISPLAY": DISPLAY, "PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": workdir}
+    start = time.perf_counter()
+    child = subprocess.Popen([program], cwd=workdir, env=env, stdout=subprocess.DEVNULL,
+                             stderr=subprocess.DEVNULL)
+    event = XEvent()
+    while True:
+        xlib.XNextEvent(display, ctypes.byref(event))
+        if event.type == MAP_NOTIFY and not event.xmap.override_redirect:
+            break
+    shown = time.perf_counter() - start
+    time.sleep(1.0)
+    rss = status_kib(child.pid, "VmRSS")
+    child.terminate()
+    child.wait()
+    xlib.XCloseDisplay(display)
+    return shown, rss
+
+
+def main():
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    program = os.path.abspath(sys.argv[1])
+    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 9
+    server = subprocess.Popen(["Xvfb", DISPLAY, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        with tempfile.TemporaryDirectory() as workdir:
+            one_run(program, workdir)
+            results = [one_run(program, workdir) for _ in range(runs)]
+    finally:
+        server.terminate()
+        server.wait()
+    times = sorted(r[0] * 1000 for r in results)
+    rss = sorted(r[1] for r in results)
+    print(f"runs: {runs}, cores: {os.cpu_count()}")
+    print(f"start to window shown: median {statistics.median(times):.1f} ms "
+          f"(min {times[0]:.1f}, max {times[-1]:.1f})")
+    print(f"idle resident memory:  median {statistics.median(rss) / 1024:.1f} MiB "
+          f"(min {rss[0] / 1024:.1f}, max {rss[-1] / 1024:.1f})")
+
+
+if __name__ == "__main__":
+    main()
