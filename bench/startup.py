@@ -33,6 +33,7 @@ xlib.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
 xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
 xlib.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
 xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+xlib.XGetGeometry.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_void_p] * 7
 
 
 class XMapEvent(ctypes.Structure):
@@ -43,6 +44,16 @@ class XMapEvent(ctypes.Structure):
 
 class XEvent(ctypes.Union):
     _fields_ = [("type", ctypes.c_int), ("xmap", XMapEvent), ("pad", ctypes.c_long * 24)]
+
+
+def is_a_real_window(display, window):
+    """Whether the window has more than the 1x1 pixel of a toolkit's helper window."""
+    root = ctypes.c_ulong()
+    x, y = ctypes.c_int(), ctypes.c_int()
+    width, height, border, depth = ctypes.c_uint(), ctypes.c_uint(), ctypes.c_uint(), ctypes.c_uint()
+    xlib.XGetGeometry(display, window, ctypes.byref(root), ctypes.byref(x), ctypes.byref(y), ctypes.byref(width),
+                      ctypes.byref(height), ctypes.byref(border), ctypes.byref(depth))
+    return width.value > 1 and height.value > 1
 
 
 def open_display():
@@ -73,7 +84,8 @@ def one_run(program, workdir):
     event = XEvent()
     while True:
         xlib.XNextEvent(display, ctypes.byref(event))
-        if event.type == MAP_NOTIFY and not event.xmap.override_redirect:
+        if (event.type == MAP_NOTIFY and not event.xmap.override_redirect
+                and is_a_real_window(display, event.xmap.window)):
             break
     shown = time.perf_counter() - start
     time.sleep(1.0)
