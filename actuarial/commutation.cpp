@@ -46,7 +46,7 @@ void AddDiscountedDeaths(const LifeTable &lx, std::int16_t first, std::int16_t l
     double running = sum;
     for (std::int16_t i = first; i <= last; i = NextAge(i)) {
         const double lives = lx.At(i);
-        const std::int16_t next = AddInt16(i, 1);
+        const std::int16_t next = NextAge(i);
         const double deaths = CheckedSubtract(lives, lx.At(next));
         // Deaths in the year of age i are paid for at its end, age i + 1.
         const double discount = Power(INTEREST_FACTOR, next);

@@ -16,16 +16,11 @@ void RaiseDivisionOfZeroOrByZero(double dividend)
     RaiseStandard(dividend == 0.0 ? ErrorNumber::Overflow : ErrorNumber::DivisionByZero);
 }
 
-double Power(double base, double exponent)
+void RaisePowerError(double base, double exponent)
 {
     if (base == 0.0 && exponent < 0.0)
         RaiseStandard(ErrorNumber::DivisionByZero);
-    if (base < 0.0 && std::trunc(exponent) != exponent)
-        RaiseStandard(ErrorNumber::InvalidArgument);
-    const double result = std::pow(base, exponent);
-    if (std::isnan(result))
-        RaiseStandard(ErrorNumber::InvalidArgument);
-    return Finite(result);
+    RaiseStandard(ErrorNumber::InvalidArgument);
 }
 
 } // namespace dalvino

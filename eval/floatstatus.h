@@ -34,9 +34,20 @@ inline double CheckedDivide(double a, double b)
     return Finite(a / b);
 }
 
+[[noreturn]] void RaisePowerError(double base, double exponent);
+
 // The platform's power, raising its own errors: the invalid-argument error
 // for a negative base with a non-integral exponent, the division-by-zero error
 // for zero to a negative power, the overflow error beyond the double range.
-double Power(double base, double exponent);
+// Every discount factor of the sums is one, so the tests are inline.
+inline double Power(double base, double exponent)
+{
+    if ((base == 0.0 && exponent < 0.0) || (base < 0.0 && std::trunc(exponent) != exponent)) [[unlikely]]
+        RaisePowerError(base, exponent);
+    const double result = std::pow(base, exponent);
+    if (std::isnan(result)) [[unlikely]]
+        RaisePowerError(base, exponent);
+    return Finite(result);
+}
 
 } // namespace dalvino
