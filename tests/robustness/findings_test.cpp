@@ -1,4 +1,4 @@
-// Faults that the fuzzer and the benchmarks found, each kept as the smallest
+// Faults that the benchmarks found, each kept as the smallest
 // request that showed it.
 
 #include "robustnesstesting.h"
