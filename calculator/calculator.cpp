@@ -13,17 +13,6 @@ namespace {
 // so they are evaluated where the request runs.
 constexpr qsizetype kShallowTextLength = 200;
 
-QString TrimmedOfSpaces(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin] == u' ')
-        ++begin;
-    while (end > begin && text[end - 1] == u' ')
-        --end;
-    return text.sliced(begin, end - begin);
-}
-
 double Evaluate(const Constants &constants, const LifeTable &lifeTable, RegionalMarks marks,
                 const QString &expression)
 {
@@ -41,6 +30,17 @@ CalculationOutcome Failure(QString resultText, QString description)
 }
 
 } // namespace
+
+QString TrimmedOfSpaces(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin] == u' ')
+        ++begin;
+    while (end > begin && text[end - 1] == u' ')
+        --end;
+    return text.sliced(begin, end - begin);
+}
 
 Calculator::Calculator()
 {

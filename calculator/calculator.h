@@ -42,6 +42,10 @@ public:
     virtual std::optional<QString> AppendRecord(const QString &label, const QString &text) = 0;
 };
 
+// A name or value box's text as it enters the constants: without the
+// spaces before and after it; other blanks and inner spaces stay.
+QString TrimmedOfSpaces(const QString &text);
+
 // The record labels.
 inline const QString kExpressionLabel = QStringLiteral("ΠΑΡΑΣΤΑΣΗΣ =");
 inline const QString kResultLabel = QStringLiteral("ΑΠΟΤΕΛΕΣΜΑ =");

@@ -165,17 +165,6 @@ void CheckResult(const Input &input, const CalculationOutcome &outcome)
     }
 }
 
-QString SpacesTrimmed(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin] == u' ')
-        ++begin;
-    while (end > begin && text[end - 1] == u' ')
-        --end;
-    return text.mid(begin, end - begin);
-}
-
 // The text between a known beginning and end of a description, if it has
 // that shape.
 std::optional<QString> Between(const QString &description, const QString &prefix, const QString &suffix)
@@ -244,7 +233,7 @@ void CheckFailure(const Input &input, const CalculationOutcome &outcome)
     if (const auto name = Between(description, u"Η σταθερά '"_s, u"' ορίζεται δύο φορές"_s)) {
         bool named = false;
         for (const QString &row : input.request.nameTexts)
-            named = named || SpacesTrimmed(row) == *name;
+            named = named || TrimmedOfSpaces(row) == *name;
         if (!named)
             Fail("a description of a twice defined constant that names no row", input, outcome);
         return;
