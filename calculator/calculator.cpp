@@ -55,10 +55,14 @@ RegionalMarks Calculator::regionalMarks() const
 CalculationOutcome Calculator::Calculate(const CalculationRequest &request)
 {
     constants_.Clear();
+    if (request.bound)
+        constants_.Add(request.bound->name, request.bound->valueText);
     for (int row = 0; row < kConstantRows; ++row) {
         const QString name = TrimmedOfSpaces(request.nameTexts[row]);
         const QString value = TrimmedOfSpaces(request.valueTexts[row]);
         if (name.isEmpty() || value.isEmpty())
+            continue;
+        if (request.bound && name.compare(request.bound->name, Qt::CaseInsensitive) == 0)
             continue;
         // A name given twice would leave it unclear which value the
         // expression means, so the request stops before anything happens.
@@ -81,6 +85,7 @@ CalculationOutcome Calculator::Calculate(const CalculationRequest &request)
         if (roundMode_ == RoundMode::ThreeDecimals)
             value = RoundHalfEven(value, 3);
         outcome.resultText = GeneralFormat(value, marks);
+        outcome.value = value;
     } catch (const CalcError &error) {
         return Failure(QString(), error.description);
     }

@@ -16,16 +16,25 @@ namespace dalvino {
 
 inline constexpr int kConstantRows = 5;
 
+// A name bound to a value for one request, beside the constants rows: the
+// age variable of a table over the ages. It wins over a row of the same name.
+struct BoundValue {
+    QString name;
+    QString valueText;
+};
+
 struct CalculationRequest {
     QString expressionText;                          // exactly as typed
     std::array<QString, kConstantRows> nameTexts;    // rows 0 to 4
     std::array<QString, kConstantRows> valueTexts;
+    std::optional<BoundValue> bound;                 // none from the main window
 };
 
 struct CalculationOutcome {
     QString resultText;       // what the result box shows; empty after a failed evaluation
     bool failed = false;      // a failure is to be reported
     QString errorDescription; // empty when nothing failed
+    double value = 0.0;       // the value shown, after any rounding; 0 after a failure
 };
 
 enum class RoundMode : short {
