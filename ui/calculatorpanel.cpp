@@ -50,85 +50,85 @@ CalculatorPanel::CalculatorPanel(QWidget *parent)
     buildControls();
     buildConstantsFrame();
     chainFocusOrder();
-    connect(CmdEvaluate, &QPushButton::clicked, this, &CalculatorPanel::calculateRequested);
+    connect(calculateButton, &QPushButton::clicked, this, &CalculatorPanel::calculateRequested);
 }
 
 void CalculatorPanel::buildControls()
 {
-    Label2_0 = Place(new QLabel(QStringLiteral("ΠΑΡΑΣΤΑΣΗ"), this), "Label2_0", 1320, 120, 1092, 252);
-    Label2_0->setFont(CourierNew(10.5, true));
+    expressionCaption = Place(new QLabel(QStringLiteral("ΠΑΡΑΣΤΑΣΗ"), this), "Label2_0", 1320, 120, 1092, 252);
+    expressionCaption->setFont(CourierNew(10.5, true));
 
-    ExprText = Place(new QLineEdit(this), "ExprText", 240, 360, 3615, 372);
-    ExprText->setFont(CourierNew(12, false));
+    expressionBox = Place(new QLineEdit(this), "ExprText", 240, 360, 3615, 372);
+    expressionBox->setFont(CourierNew(12, false));
 
-    CmdEvaluate = Place(new QPushButton(QStringLiteral("ΥΠΟΛΟΓΙΣΜΟΣ"), this), "CmdEvaluate",
-                        1200, 840, 1452, 372);
+    calculateButton = Place(new QPushButton(QStringLiteral("ΥΠΟΛΟΓΙΣΜΟΣ"), this), "CmdEvaluate",
+                            1200, 840, 1452, 372);
     // Drawn as the window's default button. Focused, it clicks itself on
     // Enter; from every other control Enter reaches keyPressEvent below.
-    CmdEvaluate->setDefault(true);
+    calculateButton->setDefault(true);
 
-    Label2_1 = Place(new QLabel(QStringLiteral("ΑΠΟΤΕΛΕΣΜΑ"), this), "Label2_1", 360, 1440, 1215, 255);
+    resultCaption = Place(new QLabel(QStringLiteral("ΑΠΟΤΕΛΕΣΜΑ"), this), "Label2_1", 360, 1440, 1215, 255);
 
-    txtResult = Place(new QLineEdit(this), "txtResult", 293, 1680, 3615, 372);
-    txtResult->setFont(CourierNew(12, false));
-    txtResult->setReadOnly(true);
-    QPalette resultPalette = txtResult->palette();
+    resultBox = Place(new QLineEdit(this), "txtResult", 293, 1680, 3615, 372);
+    resultBox->setFont(CourierNew(12, false));
+    resultBox->setReadOnly(true);
+    QPalette resultPalette = resultBox->palette();
     resultPalette.setColor(QPalette::Base, QColor(255, 255, 192));
-    txtResult->setPalette(resultPalette);
+    resultBox->setPalette(resultPalette);
 }
 
 void CalculatorPanel::buildConstantsFrame()
 {
-    Frame1 = Place(new CaptionFrame(QStringLiteral(" ΣΤΑΘΕΡΕΣ "), this), "Frame1", 480, 2160, 2892, 2295);
-    Label1_0 = Place(new QLabel(QStringLiteral("ΟΝΟΜΑΣΙΑ"), Frame1), "Label1_0", 240, 240, 852, 252);
-    Label1_1 = Place(new QLabel(QStringLiteral(" ΤΙΜΗ"), Frame1), "Label1_1", 1680, 240, 492, 252);
+    constantsFrame = Place(new CaptionFrame(QStringLiteral(" ΣΤΑΘΕΡΕΣ "), this), "Frame1", 480, 2160, 2892, 2295);
+    nameColumnCaption = Place(new QLabel(QStringLiteral("ΟΝΟΜΑΣΙΑ"), constantsFrame), "Label1_0", 240, 240, 852, 252);
+    valueColumnCaption = Place(new QLabel(QStringLiteral(" ΤΙΜΗ"), constantsFrame), "Label1_1", 1680, 240, 492, 252);
     for (int row = 0; row < kConstantRows; ++row) {
         const int top = 480 + 360 * row;
         const QByteArray nameName = "NameText_" + QByteArray::number(row);
         const QByteArray valueName = "ValueText_" + QByteArray::number(row);
-        NameText[row] = Place(new QLineEdit(Frame1), nameName.constData(), 240, top, 852, 285);
-        ValueText[row] = Place(new QLineEdit(Frame1), valueName.constData(), 1200, top, 1572, 285);
-        NameText[row]->setAlignment(Qt::AlignCenter);
-        ValueText[row]->setAlignment(Qt::AlignCenter);
+        nameBoxes[row] = Place(new QLineEdit(constantsFrame), nameName.constData(), 240, top, 852, 285);
+        valueBoxes[row] = Place(new QLineEdit(constantsFrame), valueName.constData(), 1200, top, 1572, 285);
+        nameBoxes[row]->setAlignment(Qt::AlignCenter);
+        valueBoxes[row]->setAlignment(Qt::AlignCenter);
     }
     // The first name box starts with one space, so the first row defines
     // nothing until a name is typed there.
-    NameText[0]->setText(QStringLiteral(" "));
+    nameBoxes[0]->setText(QStringLiteral(" "));
 }
 
 void CalculatorPanel::chainFocusOrder()
 {
-    QWidget *previous = ExprText;
+    QWidget *previous = expressionBox;
     for (int row = 0; row < kConstantRows; ++row) {
-        QWidget::setTabOrder(previous, NameText[row]);
-        QWidget::setTabOrder(NameText[row], ValueText[row]);
-        previous = ValueText[row];
+        QWidget::setTabOrder(previous, nameBoxes[row]);
+        QWidget::setTabOrder(nameBoxes[row], valueBoxes[row]);
+        previous = valueBoxes[row];
     }
-    QWidget::setTabOrder(previous, CmdEvaluate);
-    QWidget::setTabOrder(CmdEvaluate, txtResult);
+    QWidget::setTabOrder(previous, calculateButton);
+    QWidget::setTabOrder(calculateButton, resultBox);
 }
 
 CalculationRequest CalculatorPanel::request() const
 {
     CalculationRequest request;
-    request.expressionText = ExprText->text();
+    request.expressionText = expressionBox->text();
     for (int row = 0; row < kConstantRows; ++row) {
-        request.nameTexts[row] = NameText[row]->text();
-        request.valueTexts[row] = ValueText[row]->text();
+        request.nameTexts[row] = nameBoxes[row]->text();
+        request.valueTexts[row] = valueBoxes[row]->text();
     }
     return request;
 }
 
 void CalculatorPanel::showResult(const QString &text)
 {
-    txtResult->setText(text);
+    resultBox->setText(text);
     // A long result is read from its first digit.
-    txtResult->setCursorPosition(0);
+    resultBox->setCursorPosition(0);
 }
 
 void CalculatorPanel::focusExpression()
 {
-    ExprText->setFocus(Qt::OtherFocusReason);
+    expressionBox->setFocus(Qt::OtherFocusReason);
 }
 
 void CalculatorPanel::keyPressEvent(QKeyEvent *event)
@@ -136,7 +136,7 @@ void CalculatorPanel::keyPressEvent(QKeyEvent *event)
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     if (enter && modifiers == Qt::NoModifier) {
-        CmdEvaluate->click();
+        calculateButton->click();
         event->accept();
         return;
     }

@@ -26,8 +26,6 @@ public:
     // Puts the focus where the user starts typing.
     void focusExpression();
 
-    QPushButton *evaluateButton() const { return CmdEvaluate; }
-
 signals:
     void calculateRequested();
 
@@ -41,16 +39,16 @@ private:
     void buildConstantsFrame();
     void chainFocusOrder();
 
-    QLabel *Label2_0 = nullptr;
-    QLineEdit *ExprText = nullptr;
-    QPushButton *CmdEvaluate = nullptr;
-    QLabel *Label2_1 = nullptr;
-    QLineEdit *txtResult = nullptr;
-    QGroupBox *Frame1 = nullptr;
-    QLabel *Label1_0 = nullptr;
-    QLabel *Label1_1 = nullptr;
-    std::array<QLineEdit *, kConstantRows> NameText{};
-    std::array<QLineEdit *, kConstantRows> ValueText{};
+    QLabel *expressionCaption = nullptr;
+    QLineEdit *expressionBox = nullptr;
+    QPushButton *calculateButton = nullptr;
+    QLabel *resultCaption = nullptr;
+    QLineEdit *resultBox = nullptr;
+    QGroupBox *constantsFrame = nullptr;
+    QLabel *nameColumnCaption = nullptr;
+    QLabel *valueColumnCaption = nullptr;
+    std::array<QLineEdit *, kConstantRows> nameBoxes{};
+    std::array<QLineEdit *, kConstantRows> valueBoxes{};
 };
 
 } // namespace dalvino

@@ -53,17 +53,17 @@ frmdalvino::frmdalvino(QWidget *parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(panel_, &CalculatorPanel::calculateRequested, this, &frmdalvino::Calculate);
-    connect(menu_->tria, &QAction::triggered, this, [this] { setRoundMode(RoundMode::ThreeDecimals); });
-    connect(menu_->anotou3, &QAction::triggered, this, [this] { setRoundMode(RoundMode::Full); });
-    connect(menu_->mnanoigma, &QAction::triggered, this, &frmdalvino::OpenLog);
-    connect(menu_->mnkleisimo, &QAction::triggered, this, &frmdalvino::CloseLog);
-    connect(menu_->odigies, &QAction::triggered, this,
+    connect(menu_->roundToThreeDecimals, &QAction::triggered, this, [this] { setRoundMode(RoundMode::ThreeDecimals); });
+    connect(menu_->showInFull, &QAction::triggered, this, [this] { setRoundMode(RoundMode::Full); });
+    connect(menu_->openLog, &QAction::triggered, this, &frmdalvino::OpenLog);
+    connect(menu_->closeLog, &QAction::triggered, this, &frmdalvino::CloseLog);
+    connect(menu_->instructionsPage, &QAction::triggered, this,
             [this] { helpPages_.ShowBeside(HelpTopic::Instructions, *this); });
-    connect(menu_->ranta, &QAction::triggered, this,
+    connect(menu_->annuitiesPage, &QAction::triggered, this,
             [this] { helpPages_.ShowBeside(HelpTopic::Annuities, *this); });
-    connect(menu_->genika, &QAction::triggered, this,
+    connect(menu_->generalPage, &QAction::triggered, this,
             [this] { helpPages_.ShowBeside(HelpTopic::General, *this); });
-    connect(menu_->telos, &QAction::triggered, this, &QWidget::close);
+    connect(menu_->endProgram, &QAction::triggered, this, &QWidget::close);
 
     placeOnScreen();
     panel_->focusExpression();

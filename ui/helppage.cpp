@@ -47,7 +47,6 @@ QString PageText(const char *resource)
 
 HelpPage::HelpPage(HelpTopic topic)
     : QWidget(nullptr, Qt::Window)
-    , topic_(topic)
 {
     const PageTraits traits = TraitsOf(topic);
     setObjectName(QString::fromLatin1(traits.objectName));
@@ -55,18 +54,18 @@ HelpPage::HelpPage(HelpTopic topic)
     setWindowIcon(QIcon(QStringLiteral(":/icons/dalvino.png")));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    browser_ = new QTextBrowser(this);
-    browser_->setObjectName(QStringLiteral("page"));
-    browser_->setFrameShape(QFrame::NoFrame);
-    browser_->setOpenLinks(false);
-    QPalette pagePalette = browser_->palette();
+    auto *browser = new QTextBrowser(this);
+    browser->setObjectName(QStringLiteral("page"));
+    browser->setFrameShape(QFrame::NoFrame);
+    browser->setOpenLinks(false);
+    QPalette pagePalette = browser->palette();
     pagePalette.setColor(QPalette::Base, palette().color(traits.background));
-    browser_->setPalette(pagePalette);
-    browser_->setHtml(PageText(traits.resource));
+    browser->setPalette(pagePalette);
+    browser->setHtml(PageText(traits.resource));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(browser_);
+    layout->addWidget(browser);
 
     resize(TwipsToPixels(traits.clientWidthTwips, traits.clientHeightTwips, ScreenDpi::Of(screen())));
 }

@@ -2,8 +2,6 @@
 
 #include <QWidget>
 
-class QTextBrowser;
-
 namespace dalvino {
 
 enum class HelpTopic {
@@ -18,13 +16,6 @@ class HelpPage final : public QWidget {
     Q_OBJECT
 public:
     explicit HelpPage(HelpTopic topic);
-
-    HelpTopic topic() const { return topic_; }
-    QTextBrowser *browser() const { return browser_; }
-
-private:
-    HelpTopic topic_;
-    QTextBrowser *browser_ = nullptr;
 };
 
 } // namespace dalvino

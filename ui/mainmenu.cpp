@@ -38,22 +38,22 @@ MainMenu::MainMenu(QMenuBar *bar)
     auto *style = new MenuBarStyle;
     style->setParent(bar);
     bar->setStyle(style);
-    help = addMenu(bar, "help", QStringLiteral("ΒΟΗΘΕΙΑ"));
-    odigies = addItem(help, "odigies", QStringLiteral("ΟΔΗΓΙΕΣ"));
-    ranta = addItem(help, "ranta", QStringLiteral("ΡΑΝΤΕΣ"));
-    genika = addItem(help, "genika", QStringLiteral("ΓΕΝΙΚΑ"));
+    helpMenu = addMenu(bar, "help", QStringLiteral("ΒΟΗΘΕΙΑ"));
+    instructionsPage = addItem(helpMenu, "odigies", QStringLiteral("ΟΔΗΓΙΕΣ"));
+    annuitiesPage = addItem(helpMenu, "ranta", QStringLiteral("ΡΑΝΤΕΣ"));
+    generalPage = addItem(helpMenu, "genika", QStringLiteral("ΓΕΝΙΚΑ"));
 
-    prosegisi = addMenu(bar, "prosegisi", QStringLiteral("ΠΡΟΣΕΓΓΙΣΗ"));
-    tria = addCheckItem(prosegisi, "tria", QStringLiteral("ΜΕΧΡΙ 3 ΨΗΦΙΑ"));
-    anotou3 = addCheckItem(prosegisi, "anotou3", QStringLiteral("ΑΝΩ ΤΩΝ 3 ΨΗΦΙΩΝ"));
+    roundingMenu = addMenu(bar, "prosegisi", QStringLiteral("ΠΡΟΣΕΓΓΙΣΗ"));
+    roundToThreeDecimals = addCheckItem(roundingMenu, "tria", QStringLiteral("ΜΕΧΡΙ 3 ΨΗΦΙΑ"));
+    showInFull = addCheckItem(roundingMenu, "anotou3", QStringLiteral("ΑΝΩ ΤΩΝ 3 ΨΗΦΙΩΝ"));
 
-    mnkatagrafi = addMenu(bar, "mnkatagrafi", QStringLiteral("ΚΑΤΑΓΡΑΦΗ"));
-    mnanoigma = addCheckItem(mnkatagrafi, "mnanoigma", QStringLiteral("ΑΡΧΕΙΟ ΑΝΟΙΚΤΟ (katagrafi.txt)"));
-    mnkleisimo = addCheckItem(mnkatagrafi, "mnkleisimo", QStringLiteral("ΑΡΧΕΙΟ ΚΛΕΙΣΤΟ"));
+    logMenu = addMenu(bar, "mnkatagrafi", QStringLiteral("ΚΑΤΑΓΡΑΦΗ"));
+    openLog = addCheckItem(logMenu, "mnanoigma", QStringLiteral("ΑΡΧΕΙΟ ΑΝΟΙΚΤΟ (katagrafi.txt)"));
+    closeLog = addCheckItem(logMenu, "mnkleisimo", QStringLiteral("ΑΡΧΕΙΟ ΚΛΕΙΣΤΟ"));
 
     // A command on the bar itself, with no menu below it.
-    telos = bar->addAction(QStringLiteral("ΤΕΛΟΣ"));
-    telos->setObjectName(QStringLiteral("telos"));
+    endProgram = bar->addAction(QStringLiteral("ΤΕΛΟΣ"));
+    endProgram->setObjectName(QStringLiteral("telos"));
 
     showRounding(false);
     showLogging(false);
@@ -61,14 +61,14 @@ MainMenu::MainMenu(QMenuBar *bar)
 
 void MainMenu::showRounding(bool threeDecimals)
 {
-    tria->setChecked(threeDecimals);
-    anotou3->setChecked(!threeDecimals);
+    roundToThreeDecimals->setChecked(threeDecimals);
+    showInFull->setChecked(!threeDecimals);
 }
 
 void MainMenu::showLogging(bool open)
 {
-    mnanoigma->setChecked(open);
-    mnkleisimo->setChecked(!open);
+    openLog->setChecked(open);
+    closeLog->setChecked(!open);
 }
 
 QMenu *MainMenu::addMenu(QMenuBar *bar, const char *name, const QString &caption)

@@ -16,20 +16,20 @@ class MainMenu final : public QObject {
 public:
     explicit MainMenu(QMenuBar *bar);
 
-    QMenu *help = nullptr;
-    QAction *odigies = nullptr;
-    QAction *ranta = nullptr;
-    QAction *genika = nullptr;
+    QMenu *helpMenu = nullptr;
+    QAction *instructionsPage = nullptr;
+    QAction *annuitiesPage = nullptr;
+    QAction *generalPage = nullptr;
 
-    QMenu *prosegisi = nullptr;
-    QAction *tria = nullptr;
-    QAction *anotou3 = nullptr;
+    QMenu *roundingMenu = nullptr;
+    QAction *roundToThreeDecimals = nullptr;
+    QAction *showInFull = nullptr;
 
-    QMenu *mnkatagrafi = nullptr;
-    QAction *mnanoigma = nullptr;
-    QAction *mnkleisimo = nullptr;
+    QMenu *logMenu = nullptr;
+    QAction *openLog = nullptr;
+    QAction *closeLog = nullptr;
 
-    QAction *telos = nullptr;
+    QAction *endProgram = nullptr;
 
     // Exactly one item of each pair carries the check mark.
     void showRounding(bool threeDecimals);

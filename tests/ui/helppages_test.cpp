@@ -54,13 +54,13 @@ QAction *HelpPagesTest::item(HelpTopic topic) const
 {
     switch (topic) {
     case HelpTopic::Instructions:
-        return window_->menu()->odigies;
+        return window_->menu()->instructionsPage;
     case HelpTopic::Annuities:
-        return window_->menu()->ranta;
+        return window_->menu()->annuitiesPage;
     case HelpTopic::General:
         break;
     }
-    return window_->menu()->genika;
+    return window_->menu()->generalPage;
 }
 
 void HelpPagesTest::checkBeside(const QWidget *page) const

@@ -110,24 +110,24 @@ void MainWindowTest::rounding_marks_follow_the_round_mode_and_apply_from_the_nex
     MainMenu *menu = window().menu();
     auto checkMarks = [&](RoundMode mode) {
         QCOMPARE(window().calculator().roundMode(), mode);
-        QCOMPARE(menu->tria->isChecked(), mode == RoundMode::ThreeDecimals);
-        QCOMPARE(menu->anotou3->isChecked(), mode == RoundMode::Full);
+        QCOMPARE(menu->roundToThreeDecimals->isChecked(), mode == RoundMode::ThreeDecimals);
+        QCOMPARE(menu->showInFull->isChecked(), mode == RoundMode::Full);
     };
     type("ExprText", QStringLiteral("2/3"));
     QTest::keyClick(control("ExprText"), Qt::Key_Return);
     QCOMPARE(result(), QStringLiteral("0.666666666666667"));
 
-    menu->tria->trigger();
+    menu->roundToThreeDecimals->trigger();
     checkMarks(RoundMode::ThreeDecimals);
     QCOMPARE(result(), QStringLiteral("0.666666666666667"));
-    menu->tria->trigger();
+    menu->roundToThreeDecimals->trigger();
     checkMarks(RoundMode::ThreeDecimals);
     QTest::keyClick(control("ExprText"), Qt::Key_Return);
     QCOMPARE(result(), QStringLiteral("0.667"));
 
-    menu->anotou3->trigger();
+    menu->showInFull->trigger();
     checkMarks(RoundMode::Full);
-    menu->anotou3->trigger();
+    menu->showInFull->trigger();
     checkMarks(RoundMode::Full);
     QCOMPARE(result(), QStringLiteral("0.667"));
     QTest::keyClick(control("ExprText"), Qt::Key_Return);
@@ -145,12 +145,12 @@ void MainWindowTest::logging_menu_writes_the_worked_example_and_closes_the_file(
     QTest::keyClick(control("ExprText"), Qt::Key_Return); // logging still off
     QVERIFY(!QFile::exists(cwd.filePath(FileLog::kFileName)));
 
-    menu->mnanoigma->trigger();
+    menu->openLog->trigger();
     QVERIFY(window().calculator().LogOpen());
-    QVERIFY(menu->mnanoigma->isChecked());
-    QVERIFY(!menu->mnkleisimo->isChecked());
-    menu->mnanoigma->trigger();
-    QVERIFY(menu->mnanoigma->isChecked());
+    QVERIFY(menu->openLog->isChecked());
+    QVERIFY(!menu->closeLog->isChecked());
+    menu->openLog->trigger();
+    QVERIFY(menu->openLog->isChecked());
 
     type("ExprText", QStringLiteral("2+3"));
     QTest::keyClick(control("ExprText"), Qt::Key_Return);
@@ -158,10 +158,10 @@ void MainWindowTest::logging_menu_writes_the_worked_example_and_closes_the_file(
     QTest::keyClick(control("ExprText"), Qt::Key_Return);
     QCOMPARE(boxes.shown().size(), 1);
 
-    menu->mnkleisimo->trigger();
+    menu->closeLog->trigger();
     QVERIFY(!window().calculator().LogOpen());
-    QVERIFY(menu->mnkleisimo->isChecked());
-    QVERIFY(!menu->mnanoigma->isChecked());
+    QVERIFY(menu->closeLog->isChecked());
+    QVERIFY(!menu->openLog->isChecked());
     type("ExprText", QStringLiteral("4"));
     QTest::keyClick(control("ExprText"), Qt::Key_Return); // off again
 
@@ -178,14 +178,14 @@ void MainWindowTest::logging_that_cannot_open_reports_and_returns_the_marks_to_c
     QVERIFY(QDir().mkdir(FileLog::kFileName));
     MessageBoxWatcher boxes;
     MainMenu *menu = window().menu();
-    menu->mnanoigma->trigger();
+    menu->openLog->trigger();
     QCOMPARE(boxes.shown().size(), 1);
     QCOMPARE(boxes.shown().first().title, QStringLiteral("dalvino"));
     QCOMPARE(boxes.shown().first().text, QStringLiteral("Αδυναμία ανοίγματος του αρχείου katagrafi.txt"));
     QCOMPARE(boxes.shown().first().icon, QMessageBox::NoIcon);
     QVERIFY(!window().calculator().LogOpen());
-    QVERIFY(menu->mnkleisimo->isChecked());
-    QVERIFY(!menu->mnanoigma->isChecked());
+    QVERIFY(menu->closeLog->isChecked());
+    QVERIFY(!menu->openLog->isChecked());
 
     type("ExprText", QStringLiteral("2+3"));
     QTest::keyClick(control("ExprText"), Qt::Key_Return);
@@ -202,7 +202,7 @@ void MainWindowTest::a_record_that_cannot_be_written_fails_the_request_and_loggi
     QVERIFY(QFile::link(QStringLiteral("/dev/full"), FileLog::kFileName));
     MessageBoxWatcher boxes;
     MainMenu *menu = window().menu();
-    menu->mnanoigma->trigger();
+    menu->openLog->trigger();
     QVERIFY(window().calculator().LogOpen());
 
     type("ExprText", QStringLiteral("2+3"));
@@ -212,7 +212,7 @@ void MainWindowTest::a_record_that_cannot_be_written_fails_the_request_and_loggi
     QCOMPARE(boxes.shown().first().text, QStringLiteral("Αδυναμία εγγραφής στο αρχείο katagrafi.txt"));
     QCOMPARE(result(), QString());
     QVERIFY(window().calculator().LogOpen());
-    QVERIFY(menu->mnanoigma->isChecked());
+    QVERIFY(menu->openLog->isChecked());
 }
 
 void MainWindowTest::ending_closes_the_log_and_every_window_data()
@@ -229,12 +229,12 @@ void MainWindowTest::ending_closes_the_log_and_every_window()
     ScratchWorkingDirectory cwd;
     QVERIFY(cwd.isValid());
     MainMenu *menu = window().menu();
-    menu->mnanoigma->trigger();
+    menu->openLog->trigger();
     type("ExprText", QStringLiteral("2+3"));
     QTest::keyClick(control("ExprText"), Qt::Key_Return);
-    menu->odigies->trigger();
-    menu->ranta->trigger();
-    menu->genika->trigger();
+    menu->instructionsPage->trigger();
+    menu->annuitiesPage->trigger();
+    menu->generalPage->trigger();
     QList<QPointer<QWidget>> pages;
     for (HelpTopic topic : {HelpTopic::Instructions, HelpTopic::Annuities, HelpTopic::General})
         pages << window().helpPages().page(topic);
@@ -243,10 +243,10 @@ void MainWindowTest::ending_closes_the_log_and_every_window()
 
     MessageBoxWatcher boxes;
     if (way == 0) {
-        menu->telos->trigger();
+        menu->endProgram->trigger();
     } else if (way == 1) {
         QMenuBar *bar = window().menuBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->telos).center());
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->endProgram).center());
     } else {
         QVERIFY(window().close());
     }
@@ -270,7 +270,7 @@ void MainWindowTest::end_command_is_reached_from_the_keyboard_through_the_menu_b
     QCOMPARE(bar->activeAction(), bar->actions().first());
     // Leftwards from the first menu wraps round to the End command.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
-    QCOMPARE(bar->activeAction(), window().menu()->telos);
+    QCOMPARE(bar->activeAction(), window().menu()->endProgram);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QVERIFY(!window().isVisible());
 }

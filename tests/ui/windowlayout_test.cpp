@@ -199,10 +199,10 @@ void WindowLayoutTest::starts_with_one_space_in_the_first_name_focus_in_the_expr
     for (const char *name : {"ExprText", "txtResult", "NameText_1", "NameText_4", "ValueText_0", "ValueText_4"})
         QVERIFY2(control<QLineEdit>(name)->text().isEmpty(), name);
     MainMenu *menu = window().menu();
-    QVERIFY(menu->anotou3->isChecked());
-    QVERIFY(!menu->tria->isChecked());
-    QVERIFY(menu->mnkleisimo->isChecked());
-    QVERIFY(!menu->mnanoigma->isChecked());
+    QVERIFY(menu->showInFull->isChecked());
+    QVERIFY(!menu->roundToThreeDecimals->isChecked());
+    QVERIFY(menu->closeLog->isChecked());
+    QVERIFY(!menu->openLog->isChecked());
     QCOMPARE(window().calculator().roundMode(), RoundMode::Full);
     QVERIFY(!window().calculator().LogOpen());
 }
