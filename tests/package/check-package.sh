@@ -66,6 +66,14 @@ icon=$(sed -n 's/^Icon=//p' "$desktop")
 [ -f "$scratch/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] \
   || fail "the desktop file's icon $icon is not in the package"
 
+# A new version names itself in the changelog and in the software centre's
+# list of releases.
+version=$(dpkg-deb --field "$deb" Version)
+gzip -dc "$scratch/usr/share/doc/dalvino/changelog.gz" | head -n 1 | grep -qF "dalvino ($version)" \
+  || fail "the changelog's latest entry is not version $version"
+grep -qF "<release version=\"$version\"" "$metainfo" \
+  || fail "the metainfo lists no release $version"
+
 # The manual page: compressed whole, and man formats it without a warning.
 gzip -t "$scratch/usr/share/man/man1/dalvino.1.gz" || fail "dalvino.1.gz is damaged"
 warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 \
