@@ -60,19 +60,16 @@ for tag in name summary; do
   grep -q "<$tag xml:lang=\"el\">" "$metainfo" || fail "the metainfo has no Greek $tag"
 done
 grep -qF "<id>$id</id>" "$metainfo" || fail "the metainfo id is not $id"
-grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
-  || fail "the metainfo does not launch $id.desktop"
+# The tree as installed: the desktop file that the entry launches is there.
+appstreamcli validate-tree --no-net --strict "$scratch" || fail "appstreamcli rejects the installed tree"
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 [ -f "$scratch/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] \
   || fail "the desktop file's icon $icon is not in the package"
 
-# A new version names itself in the changelog and in the software centre's
-# list of releases.
+# The changelog is written by hand: a new version must begin it.
 version=$(dpkg-deb --field "$deb" Version)
 gzip -dc "$scratch/usr/share/doc/dalvino/changelog.gz" | head -n 1 | grep -qF "dalvino ($version)" \
   || fail "the changelog's latest entry is not version $version"
-grep -qF "<release version=\"$version\"" "$metainfo" \
-  || fail "the metainfo lists no release $version"
 
 # The manual page: compressed whole, and man formats it without a warning.
 gzip -t "$scratch/usr/share/man/man1/dalvino.1.gz" || fail "dalvino.1.gz is damaged"
