@@ -66,10 +66,13 @@ icon=$(sed -n 's/^Icon=//p' "$desktop")
 [ -f "$scratch/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] \
   || fail "the desktop file's icon $icon is not in the package"
 
-# The changelog is written by hand: a new version must begin it.
+# The changelog and the software centre's list of releases are written by
+# hand: a new version must begin the one and appear in the other.
 version=$(dpkg-deb --field "$deb" Version)
 gzip -dc "$scratch/usr/share/doc/dalvino/changelog.gz" | head -n 1 | grep -qF "dalvino ($version)" \
   || fail "the changelog's latest entry is not version $version"
+grep -qF "<release version=\"$version\"" "$metainfo" \
+  || fail "the metainfo lists no release $version"
 
 # The manual page: compressed whole, and man formats it without a warning.
 gzip -t "$scratch/usr/share/man/man1/dalvino.1.gz" || fail "dalvino.1.gz is damaged"
