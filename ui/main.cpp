@@ -6,7 +6,7 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("dalvino"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("dalvino"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.dalvino"));
     dalvino::frmdalvino window;
     window.show();
     return QApplication::exec();
