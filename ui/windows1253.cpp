@@ -7,9 +7,11 @@ namespace dalvino {
 
 namespace {
 
-// The characters of the bytes 80 to FF, as Windows decodes them; the bytes
-// that the code page leaves unassigned stand for the control characters of
-// the same number, except D2 and FF, which stand for nothing (zero here).
+// The characters of the bytes 80 to FF, as the log has always written them.
+// Of the bytes that the code page proper leaves unassigned, most stand for
+// the control character of the same number and AA for the feminine ordinal
+// sign, as in the usual best-fit reading; D2 and FF stand for nothing (zero
+// here).
 constexpr std::array<char16_t, 128> kHighHalf = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 80
     0x0088, 0x2030, 0x008A, 0x2039, 0x008C, 0x008D, 0x008E, 0x008F, // 88
