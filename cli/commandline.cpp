@@ -38,17 +38,17 @@ void AddOptions(QCommandLineParser &parser)
     parser.addOptions({
         {kHelp, u"Δείχνει αυτή τη βοήθεια."_s},
         {kVersion, u"Δείχνει την έκδοση του προγράμματος."_s},
-        {kEval, u"Υπολογίζει την παράσταση ΚΕΙΜΕΝΟ και τυπώνει την τιμή της."_s, u"ΚΕΙΜΕΝΟ"_s},
-        {kConst, u"Ορίζει μια σταθερά, όπως μια γραμμή του πίνακα σταθερών (έως πέντε φορές)."_s,
-         u"ΟΝΟΜΑ=ΤΙΜΗ"_s},
+        {kEval, u"Υπολογίζει την παράσταση TEXT και τυπώνει την τιμή της."_s, u"TEXT"_s},
+        {kConst, u"Ορίζει τη σταθερά NAME με τιμή VALUE, όπως μια γραμμή του πίνακα σταθερών (έως πέντε φορές)."_s,
+         u"NAME=VALUE"_s},
         {kRound3, u"Στρογγυλεύει το αποτέλεσμα σε τρία δεκαδικά."_s},
         {kMarks, u"Τα σημεία αριθμών: greek (υποδιαστολή το κόμμα) ή english (η τελεία). Αλλιώς τα σημεία του συστήματος."_s,
          u"greek|english"_s},
-        {kTable, u"Υπολογίζει την παράσταση ΚΕΙΜΕΝΟ σε x για κάθε ηλικία x από --from έως --to και τυπώνει ηλικία και τιμή."_s,
-         u"ΚΕΙΜΕΝΟ"_s},
-        {kFrom, u"Η πρώτη ηλικία του πίνακα."_s, u"Α"_s},
-        {kTo, u"Η τελευταία ηλικία του πίνακα."_s, u"Β"_s},
-        {kStep, u"Το βήμα των ηλικιών του πίνακα (αρχικά 1)."_s, u"Β"_s},
+        {kTable, u"Υπολογίζει την παράσταση TEXT σε x για κάθε ηλικία x από --from έως --to και τυπώνει ηλικία και τιμή."_s,
+         u"TEXT"_s},
+        {kFrom, u"Η πρώτη ηλικία του πίνακα."_s, u"A"_s},
+        {kTo, u"Η τελευταία ηλικία του πίνακα."_s, u"B"_s},
+        {kStep, u"Το βήμα των ηλικιών του πίνακα (αρχικά 1)."_s, u"S"_s},
         {kBatch, u"Διαβάζει μία παράσταση ανά γραμμή από την είσοδο και τυπώνει μία τιμή ανά γραμμή."_s},
     });
 }
@@ -126,7 +126,7 @@ std::optional<UsageError> ReadConstants(const QCommandLineParser &parser, Calcul
         const QString &definition = definitions[row];
         const qsizetype equals = definition.indexOf(u'=');
         if (equals < 0) {
-            return UsageError{u"Η επιλογή '--const' θέλει ΟΝΟΜΑ=ΤΙΜΗ, όχι '"_s + definition + u"'."_s};
+            return UsageError{u"Η επιλογή '--const' θέλει NAME=VALUE, όχι '"_s + definition + u"'."_s};
         }
         rows.nameTexts[row] = definition.first(equals);
         rows.valueTexts[row] = definition.sliced(equals + 1);

@@ -152,7 +152,7 @@ TEST(CommandLineOptions, RefusesOptionsThatCannotBeUsedWithExitTwo)
         {"a value for a switch", {u"--round3=1"_s, u"--eval"_s, u"1"_s}, {}, kExitUsage, {},
          u"Η επιλογή '--round3' δεν παίρνει τιμή.\n"_s + kSeeHelp},
         {"a constant without an equals sign", {u"--const"_s, u"a"_s, u"--eval"_s, u"1"_s}, {}, kExitUsage, {},
-         u"Η επιλογή '--const' θέλει ΟΝΟΜΑ=ΤΙΜΗ, όχι 'a'.\n"_s + kSeeHelp},
+         u"Η επιλογή '--const' θέλει NAME=VALUE, όχι 'a'.\n"_s + kSeeHelp},
         {"six constants", sixConstants, {}, kExitUsage, {},
          u"Η επιλογή '--const' δίνεται έως 5 φορές, όσες οι γραμμές του πίνακα σταθερών.\n"_s + kSeeHelp},
         {"unknown marks", {u"--marks"_s, u"french"_s, u"--eval"_s, u"1"_s}, {}, kExitUsage, {},
