@@ -3,6 +3,9 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
+#include <algorithm>
+#include <limits>
+
 namespace dalvino::cli {
 
 namespace {
@@ -107,12 +110,14 @@ std::optional<int> AgeValue(const QCommandLineParser &parser, const QString &nam
     if (!text)
         return std::nullopt;
     bool ok = false;
-    const int value = text->toInt(&ok);
+    const qlonglong value = text->toLongLong(&ok);
     if (!ok && !error) {
         error = UsageError{u"Η τιμή της επιλογής '"_s + Dashed(name) + u"' πρέπει να είναι ακέραιος: '"_s
                            + *text + u"'."_s};
     }
-    return value;
+    // An age far out of range is refused by the range check with its own
+    // words; a step beyond the range simply gives one row.
+    return int(std::clamp<qlonglong>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 std::optional<UsageError> ReadConstants(const QCommandLineParser &parser, CalculationRequest &rows)

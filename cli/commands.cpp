@@ -5,6 +5,8 @@
 
 namespace dalvino::cli {
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 // A calculator as the window keeps one, but with nothing to log to.
@@ -51,7 +53,7 @@ int RunBatch(const CommandLineOptions &options, QIODevice &in, QIODevice &out, Q
         const CalculationOutcome outcome = calculator.Calculate(request);
         if (outcome.failed) {
             WriteLine(out, QString());
-            WriteLine(err, u"line "_qs + QString::number(line) + u": "_qs + outcome.errorDescription);
+            WriteLine(err, u"line "_s + QString::number(line) + u": "_s + outcome.errorDescription);
             status = kExitFailure;
         } else {
             WriteLine(out, outcome.resultText);
@@ -69,7 +71,7 @@ int RunTable(const CommandLineOptions &options, QIODevice &out, QIODevice &err)
         const QString age = QString::number(row.age);
         WriteLine(out, age + u'\t' + row.outcome.resultText);
         if (row.outcome.failed) {
-            WriteLine(err, u"x="_qs + age + u": "_qs + row.outcome.errorDescription);
+            WriteLine(err, u"x="_s + age + u": "_s + row.outcome.errorDescription);
             status = kExitFailure;
         }
     }
