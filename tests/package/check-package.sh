@@ -80,4 +80,16 @@ warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 \
   "$scratch/usr/share/man/man1/dalvino.1.gz" 2>&1 >/dev/null)
 [ -z "$warnings" ] || fail "man warns about dalvino.1: $warnings"
 
+# The packaged program calculates from the command line with no display, and
+# its manual page documents every option that its --help lists.
+program=$scratch/usr/bin/dalvino
+value=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+  "$program" --marks english --eval '1000*D(13)/D(10)') \
+  || fail "the packaged dalvino --eval failed"
+[ "$value" = 881.569240939108 ] || fail "the packaged dalvino --eval printed '$value'"
+manual=$(gzip -dc "$scratch/usr/share/man/man1/dalvino.1.gz" | sed 's/\\-/-/g')
+for option in $(env -u DISPLAY "$program" --help | grep -o -- '--[a-z0-9]*' | sort -u); do
+  printf '%s\n' "$manual" | grep -qF -- "$option" || fail "dalvino.1 does not document $option"
+done
+
 echo "package check: passed"
