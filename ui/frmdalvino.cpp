@@ -3,6 +3,7 @@
 #include "ui/calculatorpanel.h"
 #include "ui/failurereport.h"
 #include "ui/mainmenu.h"
+#include "ui/toolwindows.h"
 #include "ui/twips.h"
 
 #include <QAction>
@@ -50,6 +51,7 @@ frmdalvino::frmdalvino(QWidget *parent)
     panel_ = new CalculatorPanel(this);
     setCentralWidget(panel_);
     menu_ = new MainMenu(menuBar());
+    tools_ = new ToolWindows(*this);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(panel_, &CalculatorPanel::calculateRequested, this, &frmdalvino::Calculate);
@@ -63,6 +65,8 @@ frmdalvino::frmdalvino(QWidget *parent)
             [this] { helpPages_.ShowBeside(HelpTopic::Annuities, *this); });
     connect(menu_->generalPage, &QAction::triggered, this,
             [this] { helpPages_.ShowBeside(HelpTopic::General, *this); });
+    connect(menu_->toolsPage, &QAction::triggered, this,
+            [this] { helpPages_.ShowBeside(HelpTopic::Tools, *this); });
     connect(menu_->endProgram, &QAction::triggered, this, &QWidget::close);
 
     placeOnScreen();
@@ -86,8 +90,10 @@ void frmdalvino::placeOnScreen()
 
 void frmdalvino::Calculate()
 {
-    const CalculationOutcome outcome = calculator_.Calculate(panel_->request());
+    const CalculationRequest request = panel_->request();
+    const CalculationOutcome outcome = calculator_.Calculate(request);
     panel_->showResult(outcome.resultText);
+    tools_->record(request, outcome);
     if (outcome.failed)
         ReportFailure(this, outcome.errorDescription);
 }
