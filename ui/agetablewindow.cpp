@@ -2,6 +2,7 @@
 
 #include "ui/agechart.h"
 #include "ui/agetabletext.h"
+#include "ui/expressionmenu.h"
 #include "ui/failurereport.h"
 
 #include <QAction>
@@ -39,6 +40,9 @@ QSpinBox *AgeBox(QWidget *parent, const char *name, int lowest, int value)
     box->setRange(lowest, kHighestAge);
     box->setValue(value);
     box->setAccelerated(true);
+    // Its own context menu would be in English; the arrows and the keys do
+    // all it offers.
+    box->setContextMenuPolicy(Qt::NoContextMenu);
     return box;
 }
 
@@ -78,6 +82,7 @@ void AgeTableWindow::buildControls()
 {
     expressionBox_ = new QLineEdit(this);
     expressionBox_->setObjectName(QStringLiteral("expression"));
+    AttachExpressionMenu(expressionBox_);
     fromBox_ = AgeBox(this, "fromAge", kLowestAge, AgeRange{}.from);
     toBox_ = AgeBox(this, "toAge", kLowestAge, AgeRange{}.to);
     stepBox_ = AgeBox(this, "step", 1, AgeRange{}.step);

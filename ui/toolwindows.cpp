@@ -16,6 +16,8 @@ namespace dalvino {
 
 namespace {
 
+constexpr std::chrono::milliseconds kHistoryLoadDelay{100};
+
 void Present(QWidget *window)
 {
     window->show();
@@ -35,7 +37,9 @@ ToolWindows::ToolWindows(frmdalvino &window, QString historyFile)
     AttachExpressionMenu(box, window_.menu()->tableOverAges);
     connect(window_.menu()->showHistory, &QAction::triggered, this, &ToolWindows::showHistory);
     connect(window_.menu()->tableOverAges, &QAction::triggered, this, &ToolWindows::showAgeTable);
-    QTimer::singleShot(0, &history_, &History::load);
+    // Well after the window is on the screen; anything that needs the
+    // history sooner reads it then.
+    QTimer::singleShot(kHistoryLoadDelay, &history_, &History::load);
 }
 
 void ToolWindows::record(const CalculationRequest &request, const CalculationOutcome &outcome)

@@ -241,14 +241,18 @@ void AgeTableWindowTest::the_expression_box_context_menu_offers_the_table()
     auto *box = control<QLineEdit>("ExprText");
     std::unique_ptr<QMenu> standard(box->createStandardContextMenu());
     std::unique_ptr<QMenu> menu(CreateExpressionMenu(box, window().menu()->tableOverAges));
-    QStringList standardTexts;
-    for (QAction *action : standard->actions())
-        standardTexts << action->text();
-    QStringList texts;
-    for (QAction *action : menu->actions())
-        texts << action->text();
-    QCOMPARE(texts.mid(0, standardTexts.size()), standardTexts);
-    QVERIFY(menu->actions().at(standardTexts.size())->isSeparator());
+    // The standard commands, in their order and with their shortcuts, in
+    // Greek; then the table.
+    const QStringList greek{"Αναίρεση", "Επανάληψη", "", "Αποκοπή", "Αντιγραφή", "Επικόλληση",
+                            "Διαγραφή", "", "Επιλογή όλων"};
+    QCOMPARE(menu->actions().size(), standard->actions().size() + 2);
+    for (qsizetype i = 0; i < standard->actions().size(); ++i) {
+        const QString shown = menu->actions().at(i)->text();
+        const QString original = standard->actions().at(i)->text();
+        QCOMPARE(shown.section(u'\t', 0, 0).remove(u'&'), greek.value(i));
+        QCOMPARE(shown.section(u'\t', 1), original.section(u'\t', 1));
+    }
+    QVERIFY(menu->actions().at(standard->actions().size())->isSeparator());
     QCOMPARE(menu->actions().last(), window().menu()->tableOverAges);
     QCOMPARE(menu->actions().last()->text(), QStringLiteral("ΠΙΝΑΚΑΣ ΤΙΜΩΝ…"));
 
