@@ -10,7 +10,6 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -90,17 +89,18 @@ void AgeTableWindow::buildControls()
     calculateButton_->setObjectName(QStringLiteral("calculate"));
     calculateButton_->setDefault(true);
 
-    auto *inputs = new QGridLayout;
-    inputs->addWidget(new QLabel(QStringLiteral("ΠΑΡΑΣΤΑΣΗ ΣΕ x"), this), 0, 0);
-    inputs->addWidget(expressionBox_, 0, 1, 1, 7);
-    int column = 0;
+    auto *expressionRow = new QHBoxLayout;
+    expressionRow->addWidget(new QLabel(QStringLiteral("ΠΑΡΑΣΤΑΣΗ ΣΕ x"), this));
+    expressionRow->addWidget(expressionBox_, 1);
+    auto *agesRow = new QHBoxLayout;
     for (auto [caption, box] : {std::pair{"ΑΠΟ x =", fromBox_}, std::pair{"ΕΩΣ x =", toBox_},
                                 std::pair{"ΒΗΜΑ", stepBox_}}) {
-        inputs->addWidget(new QLabel(QString::fromUtf8(caption), this), 1, column++);
-        inputs->addWidget(box, 1, column++);
+        agesRow->addWidget(new QLabel(QString::fromUtf8(caption), this));
+        agesRow->addWidget(box);
+        agesRow->addSpacing(8);
     }
-    inputs->addWidget(calculateButton_, 1, 7);
-    inputs->setColumnStretch(6, 1);
+    agesRow->addStretch(1);
+    agesRow->addWidget(calculateButton_);
 
     rowNote_ = new QLabel(
         QStringLiteral("Η σταθερά x του κύριου παραθύρου δεν ισχύει εδώ: το x παίρνει τις ηλικίες του πίνακα."),
@@ -135,7 +135,8 @@ void AgeTableWindow::buildControls()
     bottom->addWidget(saveButton_);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(inputs);
+    layout->addLayout(expressionRow);
+    layout->addLayout(agesRow);
     layout->addWidget(rowNote_);
     layout->addWidget(split, 1);
     layout->addLayout(bottom);

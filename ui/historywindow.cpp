@@ -40,8 +40,8 @@ HistoryWindow::HistoryWindow(History &history, QWidget *parent)
     list_->setHeaderLabels({QStringLiteral("ΠΑΡΑΣΤΑΣΗ"), QStringLiteral("ΣΤΑΘΕΡΕΣ"),
                             QStringLiteral("ΑΠΟΤΕΛΕΣΜΑ")});
     list_->header()->setStretchLastSection(true);
-    list_->setColumnWidth(kExpressionColumn, 220);
-    list_->setColumnWidth(kConstantsColumn, 130);
+    list_->setColumnWidth(kExpressionColumn, 200);
+    list_->setColumnWidth(kConstantsColumn, 110);
 
     note_ = new QLabel(this);
     note_->setObjectName(QStringLiteral("note"));
@@ -55,7 +55,7 @@ HistoryWindow::HistoryWindow(History &history, QWidget *parent)
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(note_, 1);
-    buttons->addWidget(clearButton_);
+    buttons->addWidget(clearButton_, 0, Qt::AlignRight);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(list_);
     layout->addLayout(buttons);
@@ -65,7 +65,7 @@ HistoryWindow::HistoryWindow(History &history, QWidget *parent)
     connect(clearButton_, &QPushButton::clicked, &history_, &History::clear);
     connect(&history_, &History::changed, this, &HistoryWindow::fill);
 
-    resize(560, 360);
+    resize(640, 360);
     fill();
 }
 

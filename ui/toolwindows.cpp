@@ -18,6 +18,13 @@ namespace {
 
 constexpr std::chrono::milliseconds kHistoryLoadDelay{100};
 
+// A new window starts beside the main window, where it hides nothing.
+void PlaceBeside(QWidget *window, const QWidget &mainWindow)
+{
+    const QRect outer = mainWindow.frameGeometry();
+    window->move(outer.left() + outer.width(), outer.top());
+}
+
 void Present(QWidget *window)
 {
     window->show();
@@ -63,6 +70,7 @@ HistoryWindow *ToolWindows::showHistory()
         historyWindow_ = new HistoryWindow(history_, &window_);
         historyWindow_->setAttribute(Qt::WA_DeleteOnClose);
         connect(historyWindow_, &HistoryWindow::expressionChosen, this, &ToolWindows::putBack);
+        PlaceBeside(historyWindow_, window_);
     }
     Present(historyWindow_);
     return historyWindow_;
@@ -81,6 +89,7 @@ AgeTableWindow *ToolWindows::showAgeTable()
             },
             &window_);
         ageTableWindow_->setAttribute(Qt::WA_DeleteOnClose);
+        PlaceBeside(ageTableWindow_, window_);
     }
     // Calculated before it is shown, so that its first picture is the table.
     ageTableWindow_->start(window_.panel()->expressionEditor()->text());

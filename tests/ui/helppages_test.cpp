@@ -85,8 +85,8 @@ void HelpPagesTest::each_page_is_an_unowned_resizable_window_of_its_own_size_dat
                                << QPalette::HighlightedText;
     QTest::newRow("general") << HelpTopic::General << "frmgenika" << "ΓΕΝΙΚΑ" << QSize(395, 423)
                              << QPalette::Button;
-    // 6600 x 8385 twips.
-    QTest::newRow("tools") << HelpTopic::Tools << "frmergaleia" << "ΕΡΓΑΛΕΙΑ" << QSize(440, 559)
+    // 6600 x 9900 twips.
+    QTest::newRow("tools") << HelpTopic::Tools << "frmergaleia" << "ΕΡΓΑΛΕΙΑ" << QSize(440, 660)
                            << QPalette::Button;
 }
 
