@@ -164,6 +164,12 @@ std::optional<QList<HistoryEntry>> History::Decode(const QByteArray &bytes)
 
 void History::save()
 {
+    if (keepOut_) {
+        saveProblem_ = QStringLiteral("Το αρχείο %1 δεν διαβάζεται ούτε μετονομάζεται· το ιστορικό αυτής "
+                                      "της χρήσης δεν φυλάγεται.")
+                           .arg(filePath_);
+        return;
+    }
     const QFileInfo info(filePath_);
     if (!QDir().mkpath(info.absolutePath())) {
         saveProblem_ = QStringLiteral("Δεν δημιουργείται ο φάκελος %1").arg(info.absolutePath());
@@ -187,6 +193,8 @@ void History::setAside()
         aside = filePath_ + QStringLiteral(".unreadable-%1-%2").arg(stamp).arg(n);
     if (QFile::rename(filePath_, aside))
         setAsidePath_ = aside;
+    else
+        keepOut_ = true; // writing over it would lose it
 }
 
 } // namespace dalvino

@@ -65,6 +65,7 @@ private:
     QString filePath_;
     QList<HistoryEntry> entries_;
     bool loaded_ = false;
+    bool keepOut_ = false; // an unreadable file that could not be set aside
     QString setAsidePath_;
     std::optional<QString> saveProblem_;
 };

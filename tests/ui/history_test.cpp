@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +19,7 @@ private slots:
     void only_the_newest_thousand_are_kept();
     void a_bad_file_is_set_aside_and_a_new_one_started_data();
     void a_bad_file_is_set_aside_and_a_new_one_started();
+    void a_bad_file_that_cannot_be_set_aside_is_never_written_over();
     void clearing_empties_the_file_too();
     void a_folder_that_cannot_be_made_is_reported_and_the_history_goes_on();
 
@@ -120,6 +123,50 @@ void HistoryTest::a_bad_file_is_set_aside_and_a_new_one_started()
     history.add(Entry(QStringLiteral("2+3"), QStringLiteral("5")));
     History again(path());
     QCOMPARE(again.entries(), QList<HistoryEntry>{Entry(QStringLiteral("2+3"), QStringLiteral("5"))});
+}
+
+// The folder is made unchangeable: read-only for an ordinary user, and
+// immutable for root, where the file system allows it.
+static bool Unchangeable(const QString &folder, bool on)
+{
+    QFile::setPermissions(folder, on ? QFile::ReadOwner | QFile::ExeOwner
+                                     : QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcess::execute(QStringLiteral("chattr"), {on ? QStringLiteral("+i") : QStringLiteral("-i"), folder});
+    const QString probe = folder + QStringLiteral("/probe");
+    QFile file(probe);
+    const bool writable = file.open(QIODevice::WriteOnly);
+    file.close();
+    QFile::remove(probe);
+    return on ? !writable : writable;
+}
+
+void HistoryTest::a_bad_file_that_cannot_be_set_aside_is_never_written_over()
+{
+    const QString folder = QFileInfo(path()).absolutePath();
+    QVERIFY(QDir().mkpath(folder));
+    QFile file(path());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a history");
+    file.close();
+    // Changeable again however the test ends, so that it can be removed.
+    const auto restore = qScopeGuard([&] { Unchangeable(folder, false); });
+    if (!Unchangeable(folder, true))
+        QSKIP("the folder cannot be made unchangeable here");
+
+    History history(path());
+    QVERIFY(history.entries().isEmpty());
+    QVERIFY(history.setAsidePath().isEmpty());
+    history.add(Entry(QStringLiteral("2+3")));
+    QVERIFY(history.saveProblem());
+    QVERIFY(history.saveProblem()->contains(path()));
+    QCOMPARE(history.entries().size(), 1);
+    QVERIFY(Unchangeable(folder, false));
+
+    // Even once the folder could be written again.
+    history.add(Entry(QStringLiteral("2+4")));
+    QFile kept(path());
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("not a history"));
 }
 
 void HistoryTest::clearing_empties_the_file_too()
