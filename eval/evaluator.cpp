@@ -88,7 +88,7 @@ double Evaluator::EvaluateExpression(QStringView text)
     // A new evaluation: the constants may have changed since the last one.
     if (!index_)
         readValues_.clear();
-    const ScanIndex index(work);
+    const ScanIndex index(work, constants_, marks_);
     const IndexScope scope(index_, &index);
     return EvaluateWorkingCopy(text, work);
 }

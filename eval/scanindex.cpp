@@ -1,5 +1,7 @@
 #include "eval/scanindex.h"
 
+#include "eval/constants.h"
+
 #include <functional>
 
 namespace dalvino {
@@ -45,6 +47,49 @@ int SlotOf(int level)
 
 constexpr int kLevelsLoosestFirst[] = {4, 5, 6, 8, 9};
 
+// A result shown in exponent form, such as 2,01582043986464E-02, reads back
+// as one number: the sign after its E belongs to the exponent. The literal
+// before the E runs back to an operator, a parenthesis, a colon or the start,
+// holds only digits and the regional marks, and at least one digit. Where
+// the text up to the letter ends in a constant's name that spans the whole
+// literal, as 12E or (3)1E may, the sign stays an operator: the expression
+// may mean that constant. So no text that had a value changes it; only texts
+// that could not be read before become numbers.
+bool IsExponentSign(QStringView text, qsizetype at, const Constants &constants, RegionalMarks marks)
+{
+    const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    const qsizetype letter = at - 1;
+    if (letter < 1 || at + 1 >= text.size() || !isDigit(text[at + 1]))
+        return false;
+    if (text[letter] != u'E' && text[letter] != u'e')
+        return false;
+
+    const QChar grouping = marks.grouping.isNull() ? marks.decimal : marks.grouping;
+    qsizetype start = letter;
+    bool anyDigit = false;
+    for (; start > 0; --start) {
+        const QChar c = text[start - 1];
+        if (OperatorLevel(c) != 0 || c == u'(' || c == u')' || c == u':')
+            break;
+        if (isDigit(c))
+            anyDigit = true;
+        else if (c != marks.decimal && c != grouping)
+            return false;
+    }
+    if (!anyDigit)
+        return false;
+
+    const qsizetype literalEnd = letter + 1;
+    for (const Constants::Entry &entry : constants.entries()) {
+        const qsizetype length = entry.name.size();
+        if (length < literalEnd - start || length > literalEnd)
+            continue;
+        if (text.sliced(literalEnd - length, length).compare(entry.name, Qt::CaseInsensitive) == 0)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 std::int32_t &ScanIndex::PreviousOperator(int slot, qsizetype at)
@@ -57,7 +102,7 @@ std::int32_t ScanIndex::PreviousOperator(int slot, qsizetype at) const
     return previousOperator_[std::size_t(slot) * (text_.size() + 1) + std::size_t(at)];
 }
 
-ScanIndex::ScanIndex(QStringView workingCopy)
+ScanIndex::ScanIndex(QStringView workingCopy, const Constants &constants, RegionalMarks marks)
     : text_(workingCopy)
 {
     const auto n = std::int32_t(text_.size());
@@ -93,7 +138,7 @@ ScanIndex::ScanIndex(QStringView workingCopy)
             break;
         int level = OperatorLevel(text_[i]);
         // A "+" or "-" right after another operator character is a sign.
-        if (level == 4 && (i == 0 || OperatorLevel(text_[i - 1]) != 0))
+        if (level == 4 && (i == 0 || OperatorLevel(text_[i - 1]) != 0 || IsExponentSign(text_, i, constants, marks)))
             level = 0;
         if (level != 0)
             lastAt(SlotOf(level), depth_[i]) = i;

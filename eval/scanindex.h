@@ -1,11 +1,15 @@
 #pragma once
 
+#include "eval/regionalmarks.h"
+
 #include <QStringView>
 
 #include <cstdint>
 #include <vector>
 
 namespace dalvino {
+
+class Constants;
 
 // What the operator scan finds in one piece of a working copy.
 struct ScanResult {
@@ -27,10 +31,11 @@ struct ScanResult {
 // The scan of a piece [begin, end) is the left-to-right walk over its
 // characters at depth 0 that takes the rightmost operator of the loosest
 // level, where "+" and "-" are signs at the start of the piece or after
-// another operator character.
+// another operator character, or the sign of a number's exponent. The
+// constants and marks tell which texts are numbers.
 class ScanIndex {
 public:
-    explicit ScanIndex(QStringView workingCopy);
+    ScanIndex(QStringView workingCopy, const Constants &constants, RegionalMarks marks);
 
     QStringView text() const { return text_; }
     // Whether the view is a piece of this working copy.

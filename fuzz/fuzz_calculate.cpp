@@ -339,6 +339,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         || again.errorDescription != outcome.errorDescription)
         Fail("the same request gave another outcome", input, outcome, &again);
 
+    // A shown result, typed back as the whole expression under the same
+    // marks and rounding, shows itself again: exponent forms included.
+    if (!outcome.failed) {
+        CalculationRequest readBack;
+        readBack.expressionText = outcome.resultText;
+        const CalculationOutcome read = calculator.Calculate(readBack);
+        if (read.failed || read.resultText != outcome.resultText)
+            Fail("a shown result that does not read back as itself", input, outcome, &read);
+    }
+
     // A request that holds neither mark computes the same under the other
     // pair of marks; only the numbers it writes change their decimal mark.
     // Long texts, where marks play no other part, are spared the third run.

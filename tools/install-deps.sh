@@ -7,6 +7,7 @@ packages="
   libgtest-dev libbenchmark-dev
   fonts-liberation
   xvfb xauth
+  dpkg-dev file appstream desktop-file-utils man-db
 "
 missing=""
 for p in $packages; do

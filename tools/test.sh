@@ -1,12 +1,16 @@
 #!/bin/sh
 # Installs the dependencies, builds everything with the sanitizers and runs
-# every test; then a bounded fuzz run and a quick run of the benchmarks.
+# every test; then the Debian package, a bounded fuzz run and a quick run of
+# the benchmarks.
 set -eu
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
 cmake --preset sanitize
 cmake --build --preset sanitize
 ctest --preset sanitize
+
+# The Debian package, from a Release build of its own, and its contents.
+sh tests/package/check-package.sh
 
 # About a minute of fuzzing from a fixed seed, from the seeds in fuzz/corpus.
 # New inputs go to build/fuzz/corpus, a crashing one to build/fuzz/findings.

@@ -1,6 +1,7 @@
 #include "ui/calculatorpanel.h"
 
 #include "ui/captionframe.h"
+#include "ui/onelinevalidator.h"
 #include "ui/twips.h"
 
 #include <QFont>
@@ -50,6 +51,12 @@ CalculatorPanel::CalculatorPanel(QWidget *parent)
     buildControls();
     buildConstantsFrame();
     chainFocusOrder();
+    auto *oneLine = new OneLineValidator(this);
+    expressionBox->setValidator(oneLine);
+    for (int row = 0; row < kConstantRows; ++row) {
+        nameBoxes[row]->setValidator(oneLine);
+        valueBoxes[row]->setValidator(oneLine);
+    }
     connect(calculateButton, &QPushButton::clicked, this, &CalculatorPanel::calculateRequested);
 }
 

@@ -1,30 +1,21 @@
 #include "ui/filelog.h"
 
-#include <QStringEncoder>
+#include "ui/disksync.h"
+#include "ui/fileidentity.h"
+#include "ui/logfileopen.h"
+#include "ui/windows1253.h"
 
-#include <cerrno>
-
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
+#include <QFileInfo>
 
 namespace dalvino {
 
 namespace {
 
-// Hands what the system holds of the file to the disk, so that a power cut
-// loses no record already written. Devices and pipes that cannot be synced
-// are not a failure.
-bool SyncToDisk(QFile &file)
+// A line break inside a text would split its record, and a reader could
+// take the rest of the text for a record of its own.
+QString OnOneLine(QString text)
 {
-#ifdef Q_OS_UNIX
-    if (::fsync(file.handle()) == 0)
-        return true;
-    return errno == EINVAL || errno == EROFS || errno == ENOTSUP;
-#else
-    Q_UNUSED(file);
-    return true;
-#endif
+    return text.replace(u'\r', u' ').replace(u'\n', u' ');
 }
 
 } // namespace
@@ -43,10 +34,13 @@ bool FileLog::Open()
 {
     if (file_.isOpen())
         return true;
-    file_.setFileName(fileName_);
-    // Unbuffered, so that a record that cannot be written is known at once
-    // and is not left behind to be written after a later one.
-    return file_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered);
+    return openAt(QFileInfo(fileName_).absoluteFilePath());
+}
+
+bool FileLog::openAt(const QString &path)
+{
+    path_ = path;
+    return OpenLogFileForAppending(file_, path);
 }
 
 void FileLog::Close()
@@ -54,12 +48,30 @@ void FileLog::Close()
     file_.close();
 }
 
+bool FileLog::stillAtItsPlace() const
+{
+    const std::optional<FileIdentity> open = IdentityOfOpenFile(file_.handle());
+    return open && open == IdentityAtPath(path_);
+}
+
 std::optional<QString> FileLog::AppendRecord(const QString &label, const QString &text)
 {
-    const QByteArray record = EncodeRecord(label, text);
-    if (!file_.isOpen() || file_.write(record) != record.size() || !SyncToDisk(file_))
+    if (!file_.isOpen())
         return kWriteFailure;
-    return std::nullopt;
+    if (!stillAtItsPlace() && !openAt(path_))
+        return kOpenFailure;
+
+    const QByteArray record = EncodeRecord(label, text);
+    // A device has no length to go back to; a regular file is cut back to
+    // where the record began, so that a part of it is never followed by the
+    // next record on the same line.
+    const bool canCutBack = !file_.isSequential();
+    const qint64 lengthBefore = canCutBack ? file_.size() : 0;
+    if (file_.write(record) == record.size() && SyncToDisk(file_.handle()))
+        return std::nullopt;
+    if (canCutBack)
+        file_.resize(lengthBefore);
+    return kWriteFailure;
 }
 
 QByteArray FileLog::EncodeRecord(const QString &label, const QString &text)
@@ -67,33 +79,16 @@ QByteArray FileLog::EncodeRecord(const QString &label, const QString &text)
     QByteArray record;
     record.reserve(label.size() + text.size() + 7);
     record += '"';
-    record += EncodeGreek(label);
+    record += EncodeGreek(OnOneLine(label));
     record += "\",\"";
-    record += EncodeGreek(text);
+    record += EncodeGreek(OnOneLine(text));
     record += "\"\r\n";
     return record;
 }
 
 QByteArray FileLog::EncodeGreek(const QString &text)
 {
-    // The code page's converter marks a character it lacks with the control
-    // character SUB; the log shows "?" there instead, as a reader expects.
-    constexpr char kSubstitute = '\x1a';
-    QStringEncoder encoder("windows-1253", QStringConverter::Flag::Stateless);
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (qsizetype i = 0; i < text.size();) {
-        qsizetype length = 1;
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            length = 2;
-        const QStringView character = QStringView(text).sliced(i, length);
-        const QByteArray encoded = encoder.encode(character);
-        const bool representable = encoded.size() == 1
-            && (encoded[0] != kSubstitute || character == QStringView(u"\x1a"));
-        bytes += representable ? encoded : QByteArray("?");
-        i += length;
-    }
-    return bytes;
+    return EncodeWindows1253(text);
 }
 
 } // namespace dalvino

@@ -11,7 +11,8 @@
 namespace dalvino {
 
 // The calculation log: katagrafi.txt, one line per record, in the Greek code
-// page Windows-1253 that the log's readers expect.
+// page Windows-1253 that the log's readers expect. The file only ever holds
+// whole records.
 class FileLog final : public LogSink {
 public:
     // A relative name: the file lies in the working directory of the moment
@@ -27,22 +28,33 @@ public:
     FileLog(const FileLog &) = delete;
     FileLog &operator=(const FileLog &) = delete;
 
-    // Opens the file for appending, creating it if missing. Returns false
-    // when it cannot be opened; an open log is left as it is.
+    // Opens the file for appending, creating it if missing, without waiting
+    // on a pipe or a device. Returns false when it cannot be opened or is
+    // neither a regular file nor a character device; an open log is left as
+    // it is.
     bool Open();
     void Close();
     bool isOpen() const { return file_.isOpen(); }
 
+    // Writes the record at once and whole, or not at all. If the file was
+    // deleted or replaced since it was opened, the record goes to a file
+    // opened afresh at the same place; when that cannot be opened, the log
+    // is closed and the open failure returned.
     std::optional<QString> AppendRecord(const QString &label, const QString &text) override;
 
     // One record as its bytes: "label","text" and CR LF, the text unchanged
-    // between its quotes.
+    // between its quotes except that a CR or LF in it is written as a space,
+    // so that a record is always exactly one line.
     static QByteArray EncodeRecord(const QString &label, const QString &text);
     // Windows-1253 bytes; a character the code page lacks becomes "?".
     static QByteArray EncodeGreek(const QString &text);
 
 private:
+    bool openAt(const QString &path);
+    bool stillAtItsPlace() const;
+
     QString fileName_;
+    QString path_; // where the open file was found, as an absolute path
     QFile file_;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/frmdalvino.h"
 
+#include "ui/brokenpipe.h"
 #include "ui/calculatorpanel.h"
 #include "ui/failurereport.h"
 #include "ui/mainmenu.h"
@@ -40,6 +41,9 @@ QFont WindowFont()
 frmdalvino::frmdalvino(QWidget *parent)
     : QMainWindow(parent)
 {
+    // The log may lie on a pipe whose reader goes away; that is a failed
+    // write to report, not a reason to end.
+    IgnoreBrokenPipe();
     setObjectName(QStringLiteral("frmdalvino"));
     setWindowTitle(QStringLiteral("ΝΤΑΛΒΙΝΟ ΑΣΦΑΛΙΣΤΙΚΩΝ"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/dalvino.png")));
@@ -55,7 +59,8 @@ frmdalvino::frmdalvino(QWidget *parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(panel_, &CalculatorPanel::calculateRequested, this, &frmdalvino::Calculate);
-    connect(menu_->roundToThreeDecimals, &QAction::triggered, this, [this] { setRoundMode(RoundMode::ThreeDecimals); });
+    connect(menu_->roundToThreeDecimals, &QAction::triggered, this,
+            [this] { setRoundMode(RoundMode::ThreeDecimals); });
     connect(menu_->showInFull, &QAction::triggered, this, [this] { setRoundMode(RoundMode::Full); });
     connect(menu_->openLog, &QAction::triggered, this, &frmdalvino::OpenLog);
     connect(menu_->closeLog, &QAction::triggered, this, &frmdalvino::CloseLog);
@@ -94,6 +99,12 @@ void frmdalvino::Calculate()
     const CalculationOutcome outcome = calculator_.Calculate(request);
     panel_->showResult(outcome.resultText);
     tools_->record(request, outcome);
+    if (calculator_.LogOpen() && !log_.isOpen()) {
+        // The log's file went away and could not be opened again: the marks
+        // show Closed before the user reads why.
+        calculator_.setLogSink(nullptr);
+        menu_->showLogging(false);
+    }
     if (outcome.failed)
         ReportFailure(this, outcome.errorDescription);
 }

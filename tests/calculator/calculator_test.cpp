@@ -93,6 +93,20 @@ TEST_F(CalculatorTest, FollowsTheRegionalMarks)
     EXPECT_EQ(calculator.Calculate(Request(u"h*3"_s, {{u"h"_s, u"0,5"_s}})).resultText, u"1,5"_s);
 }
 
+TEST_F(CalculatorTest, ReadsAShownResultBackInTheNextExpression)
+{
+    calculator.setRegionalMarks(RegionalMarks::English());
+    const QString shown = calculator.Calculate(Request(u"Ax1n(30:10)"_s)).resultText;
+    ASSERT_EQ(shown, u"2.01582043986464E-02"_s);
+    EXPECT_EQ(calculator.Calculate(Request(shown + u"*1000"_s)).resultText, u"20.1582043986464"_s);
+
+    calculator.setRegionalMarks(RegionalMarks::Greek());
+    EXPECT_EQ(calculator.Calculate(Request(u"2,01582043986464E-02*1000"_s)).resultText, u"20,1582043986464"_s);
+    // A row named like the literal up to its letter is what the text means.
+    EXPECT_EQ(calculator.Calculate(Request(u"12E-2"_s, {{u"12e"_s, u"5"_s}})).resultText, u"3"_s);
+    EXPECT_EQ(calculator.Calculate(Request(u"12E-2"_s)).resultText, u"0,12"_s);
+}
+
 TEST_F(CalculatorTest, RebuildsTheConstantsFromTrimmedRowsAtEveryRequest)
 {
     EXPECT_EQ(calculator.Calculate(Request(u"x*3"_s, {{u" x "_s, u" 2 "_s}})).resultText, u"6"_s);

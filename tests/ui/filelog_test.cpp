@@ -1,8 +1,11 @@
+#include "support/faultyfiles.h"
 #include "ui/filelog.h"
 #include "ui/uitesthelpers.h"
 
 #include <QDir>
 #include <QFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTest>
 
 using dalvino::FileLog;
@@ -22,6 +25,17 @@ private slots:
     void opening_fails_where_the_file_cannot_be_created_data();
     void opening_fails_where_the_file_cannot_be_created();
     void a_record_that_cannot_be_written_is_reported_and_the_log_stays_open();
+    void a_record_cut_short_by_a_full_disk_leaves_nothing_of_itself_data();
+    void a_record_cut_short_by_a_full_disk_leaves_nothing_of_itself();
+    void a_line_break_in_a_text_is_written_as_a_space_data();
+    void a_line_break_in_a_text_is_written_as_a_space();
+    void the_carried_code_page_agrees_with_the_toolkit_on_greek_and_basic_latin();
+    void a_named_pipe_is_refused_at_once_data();
+    void a_named_pipe_is_refused_at_once();
+    void records_follow_the_file_name_when_the_file_is_deleted_or_replaced_data();
+    void records_follow_the_file_name_when_the_file_is_deleted_or_replaced();
+    void a_file_name_that_cannot_be_opened_again_closes_the_log_with_the_open_failure_data();
+    void a_file_name_that_cannot_be_opened_again_closes_the_log_with_the_open_failure();
 };
 
 void FileLogTest::worked_example_is_written_byte_for_byte()
@@ -159,6 +173,189 @@ void FileLogTest::a_record_that_cannot_be_written_is_reported_and_the_log_stays_
     QCOMPARE(log.AppendRecord(kExpressionLabel, QStringLiteral("2+3")), FileLog::kWriteFailure);
     QVERIFY(log.isOpen());
     QCOMPARE(log.AppendRecord(kResultLabel, QStringLiteral("5")), FileLog::kWriteFailure);
+}
+
+void FileLogTest::a_record_cut_short_by_a_full_disk_leaves_nothing_of_itself_data()
+{
+    // How many bytes of the second record still fit when the disk fills.
+    QTest::addColumn<int>("bytesThatFit");
+    QTest::newRow("part of the record fits") << 10;
+    QTest::newRow("none of it fits") << 0;
+}
+
+void FileLogTest::a_record_cut_short_by_a_full_disk_leaves_nothing_of_itself()
+{
+    QFETCH(int, bytesThatFit);
+    ScratchWorkingDirectory cwd;
+    QVERIFY(cwd.isValid());
+    const QByteArray before = FileLog::EncodeRecord(kExpressionLabel, QStringLiteral("2+3"));
+    const QByteArray after = FileLog::EncodeRecord(kExpressionLabel, QStringLiteral("1+1"));
+
+    // The limit on file sizes holds for a whole process, so the log is
+    // driven in a child; each step that goes wrong sets its own bit.
+    const int wrong = dalvino::test::ExitStatusOfChild([&] {
+        FileLog log;
+        if (!log.Open())
+            return 1;
+        int failures = log.AppendRecord(kExpressionLabel, QStringLiteral("2+3")) ? 2 : 0;
+        {
+            dalvino::test::FileSizeLimit fullDisk(before.size() + bytesThatFit);
+            if (!fullDisk.isSet())
+                return 4;
+            if (log.AppendRecord(kExpressionLabel, QStringLiteral("1000*D(13)/D(10)")) != FileLog::kWriteFailure)
+                failures |= 8;
+        }
+        // Space is free again: the next record starts a line of its own.
+        if (log.AppendRecord(kExpressionLabel, QStringLiteral("1+1")))
+            failures |= 16;
+        return failures;
+    });
+    QCOMPARE(wrong, 0);
+    QCOMPARE(cwd.read(FileLog::kFileName), before + after);
+}
+
+void FileLogTest::a_line_break_in_a_text_is_written_as_a_space_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("LF") << QStringLiteral("2+3\n") << QByteArray("2+3 ");
+    QTest::newRow("CR") << QStringLiteral("2\r+3") << QByteArray("2 +3");
+    QTest::newRow("CR LF, one space each") << QStringLiteral("2+3\r\n") << QByteArray("2+3  ");
+    QTest::newRow("a record forged after the break")
+        << QStringLiteral("1+1\r\n\"ΑΠΟΤΕΛΕΣΜΑ =\",\"999\"")
+        << QByteArray("1+1  \"") + QByteArray::fromHex("C1D0CFD4C5CBC5D3CCC1203D") + QByteArray("\",\"999\"");
+}
+
+void FileLogTest::a_line_break_in_a_text_is_written_as_a_space()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, written);
+    ScratchWorkingDirectory cwd;
+    QVERIFY(cwd.isValid());
+    {
+        FileLog log;
+        QVERIFY(log.Open());
+        QCOMPARE(log.AppendRecord(kExpressionLabel, text), std::nullopt);
+    }
+    const QByteArray line = cwd.read(FileLog::kFileName);
+    QCOMPARE(line, QByteArray::fromHex("22D0C1D1C1D3D4C1D3C7D3203D222C22") + written + "\"\r\n");
+    QCOMPARE(line.count('\n'), 1);
+    QCOMPARE(line.count('\r'), 1);
+}
+
+void FileLogTest::the_carried_code_page_agrees_with_the_toolkit_on_greek_and_basic_latin()
+{
+    QStringEncoder encoder("windows-1253", QStringConverter::Flag::Stateless);
+    QStringDecoder decoder("windows-1253", QStringConverter::Flag::Stateless);
+    if (!encoder.isValid() || !decoder.isValid())
+        QSKIP("this Qt has no Windows-1253 converter to compare with");
+    // The toolkit marks a character it cannot convert with SUB (1A).
+    const auto toolkitBytes = [&encoder](char16_t character) {
+        const QByteArray bytes = encoder.encode(QStringView(&character, 1));
+        return bytes.size() == 1 && (bytes[0] != '\x1a' || character == 0x1a) ? bytes : QByteArray("?");
+    };
+    for (char16_t character = 0x0000; character <= 0x007F; ++character)
+        QCOMPARE(FileLog::EncodeGreek(QString(QChar(character))), toolkitBytes(character));
+    for (char16_t character = 0x0370; character <= 0x03FF; ++character)
+        QCOMPARE(FileLog::EncodeGreek(QString(QChar(character))), toolkitBytes(character));
+    // Every byte of the upper half that the toolkit assigns a character to
+    // comes back from that character; D2 and FF stand for none.
+    for (int byte = 0x80; byte <= 0xFF; ++byte) {
+        const char encoded = static_cast<char>(byte);
+        const QString character = decoder.decode(QByteArrayView(&encoded, 1));
+        QCOMPARE(character.size(), 1);
+        if (character[0] == QChar::ReplacementCharacter)
+            QVERIFY2(byte == 0xD2 || byte == 0xFF, qPrintable(QString::number(byte, 16)));
+        else
+            QCOMPARE(FileLog::EncodeGreek(character), QByteArray(1, encoded));
+    }
+}
+
+void FileLogTest::a_named_pipe_is_refused_at_once_data()
+{
+    QTest::addColumn<bool>("withReader");
+    QTest::newRow("no reader, where opening would wait for one") << false;
+    QTest::newRow("a reader that may go away") << true;
+}
+
+void FileLogTest::a_named_pipe_is_refused_at_once()
+{
+    QFETCH(bool, withReader);
+    ScratchWorkingDirectory cwd;
+    QVERIFY(cwd.isValid());
+    QVERIFY(dalvino::test::MakeNamedPipe(FileLog::kFileName));
+    dalvino::test::NamedPipeReader reader(withReader ? FileLog::kFileName : QString());
+    QCOMPARE(reader.isOpen(), withReader);
+    FileLog log;
+    QVERIFY(!log.Open());
+    QVERIFY(!log.isOpen());
+}
+
+void FileLogTest::records_follow_the_file_name_when_the_file_is_deleted_or_replaced_data()
+{
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("deleted") << false;
+    QTest::newRow("replaced by another file") << true;
+}
+
+void FileLogTest::records_follow_the_file_name_when_the_file_is_deleted_or_replaced()
+{
+    QFETCH(bool, replaced);
+    ScratchWorkingDirectory cwd;
+    QVERIFY(cwd.isValid());
+    FileLog log;
+    QVERIFY(log.Open());
+    QCOMPARE(log.AppendRecord(kExpressionLabel, QStringLiteral("1")), std::nullopt);
+    const QByteArray other = "kept\r\n";
+    if (replaced) {
+        QFile newer(QStringLiteral("newer.txt"));
+        QVERIFY(newer.open(QIODevice::WriteOnly));
+        QCOMPARE(newer.write(other), other.size());
+        newer.close();
+        QVERIFY(QFile::rename(QStringLiteral("katagrafi.txt"), QStringLiteral("older.txt")));
+        QVERIFY(QFile::rename(QStringLiteral("newer.txt"), FileLog::kFileName));
+    } else {
+        QVERIFY(QFile::remove(FileLog::kFileName));
+    }
+    // Even from another working directory, the log's place stays where it
+    // was opened.
+    QVERIFY(QDir().mkdir(QStringLiteral("elsewhere")));
+    QVERIFY(QDir::setCurrent(cwd.filePath(QStringLiteral("elsewhere"))));
+    QCOMPARE(log.AppendRecord(kExpressionLabel, QStringLiteral("2")), std::nullopt);
+    QCOMPARE(log.AppendRecord(kResultLabel, QStringLiteral("2")), std::nullopt);
+    QVERIFY(log.isOpen());
+    log.Close();
+    const QByteArray later = FileLog::EncodeRecord(kExpressionLabel, QStringLiteral("2"))
+        + FileLog::EncodeRecord(kResultLabel, QStringLiteral("2"));
+    QCOMPARE(cwd.read(FileLog::kFileName), (replaced ? other : QByteArray()) + later);
+    if (replaced)
+        QCOMPARE(cwd.read(QStringLiteral("older.txt")), FileLog::EncodeRecord(kExpressionLabel, QStringLiteral("1")));
+    QVERIFY(!QFile::exists(cwd.filePath(QStringLiteral("elsewhere/katagrafi.txt"))));
+}
+
+void FileLogTest::a_file_name_that_cannot_be_opened_again_closes_the_log_with_the_open_failure_data()
+{
+    QTest::addColumn<bool>("byDirectory");
+    QTest::newRow("replaced by a directory") << true;
+    QTest::newRow("replaced by a named pipe with a reader") << false;
+}
+
+void FileLogTest::a_file_name_that_cannot_be_opened_again_closes_the_log_with_the_open_failure()
+{
+    QFETCH(bool, byDirectory);
+    ScratchWorkingDirectory cwd;
+    QVERIFY(cwd.isValid());
+    FileLog log;
+    QVERIFY(log.Open());
+    QCOMPARE(log.AppendRecord(kExpressionLabel, QStringLiteral("1")), std::nullopt);
+    QVERIFY(QFile::remove(FileLog::kFileName));
+    if (byDirectory)
+        QVERIFY(QDir().mkdir(FileLog::kFileName));
+    else
+        QVERIFY(dalvino::test::MakeNamedPipe(FileLog::kFileName));
+    dalvino::test::NamedPipeReader reader(byDirectory ? QString() : FileLog::kFileName);
+    QCOMPARE(log.AppendRecord(kExpressionLabel, QStringLiteral("2")), FileLog::kOpenFailure);
+    QVERIFY(!log.isOpen());
 }
 
 QTEST_GUILESS_MAIN(FileLogTest)

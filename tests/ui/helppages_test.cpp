@@ -1,10 +1,12 @@
 #include "ui/frmdalvino.h"
 #include "ui/helppage.h"
+#include "ui/keptinside.h"
 #include "ui/mainmenu.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -30,6 +32,9 @@ private slots:
     void all_three_pages_can_be_open_at_once_on_one_spot();
     void pages_are_greek_rich_text_with_real_subscripts_data();
     void pages_are_greek_rich_text_with_real_subscripts();
+    void a_page_near_the_right_edge_of_the_screen_is_moved_onto_it();
+    void a_window_is_kept_inside_the_area_moved_the_least_and_shrunk_only_when_larger_data();
+    void a_window_is_kept_inside_the_area_moved_the_least_and_shrunk_only_when_larger();
 
 private:
     QAction *item(HelpTopic topic) const;
@@ -85,8 +90,8 @@ void HelpPagesTest::each_page_is_an_unowned_resizable_window_of_its_own_size_dat
                                << QPalette::HighlightedText;
     QTest::newRow("general") << HelpTopic::General << "frmgenika" << "ΓΕΝΙΚΑ" << QSize(395, 423)
                              << QPalette::Button;
-    // 6600 x 9900 twips.
-    QTest::newRow("tools") << HelpTopic::Tools << "frmergaleia" << "ΕΡΓΑΛΕΙΑ" << QSize(440, 660)
+    // 5925 x 8385 twips.
+    QTest::newRow("tools") << HelpTopic::Tools << "frmergaleia" << "ΕΡΓΑΛΕΙΑ" << QSize(395, 559)
                            << QPalette::Button;
 }
 
@@ -135,8 +140,9 @@ void HelpPagesTest::choosing_an_item_again_keeps_one_window_and_places_it_beside
     QVERIFY(first);
     checkBeside(first);
 
-    // The page does not follow the main window by itself...
-    window_->move(window_->pos() + QPoint(150, 40));
+    // The page does not follow the main window by itself (moved where the
+    // page still fits on the screen beside it)...
+    window_->move(window_->pos() + QPoint(-40, 30));
     const QPoint before = first->frameGeometry().topLeft();
     QCoreApplication::processEvents();
     QCOMPARE(first->frameGeometry().topLeft(), before);
@@ -225,6 +231,48 @@ void HelpPagesTest::pages_are_greek_rich_text_with_real_subscripts()
         }
     }
     QVERIFY(subscripts >= 3);
+}
+
+void HelpPagesTest::a_page_near_the_right_edge_of_the_screen_is_moved_onto_it()
+{
+    const QRect screen = window_->screen()->availableGeometry();
+    window_->move(screen.right() - window_->frameGeometry().width() - 100, window_->y());
+    item(HelpTopic::General)->trigger();
+    QWidget *page = window_->helpPages().page(HelpTopic::General);
+    QVERIFY(page);
+    const QRect frame = page->frameGeometry();
+    QVERIFY(screen.contains(frame));
+    QCOMPARE(frame.right(), screen.right());
+    QCOMPARE(frame.top(), window_->frameGeometry().top());
+    QCOMPARE(page->size(), QSize(395, 423));
+}
+
+void HelpPagesTest::a_window_is_kept_inside_the_area_moved_the_least_and_shrunk_only_when_larger_data()
+{
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QRect>("kept");
+    const QRect area(0, 0, 640, 512);
+    QTest::newRow("inside") << QRect(300, 20, 300, 400) << area << QRect(300, 20, 300, 400);
+    QTest::newRow("touching the edges") << QRect(0, 0, 640, 512) << area << QRect(0, 0, 640, 512);
+    QTest::newRow("past the right edge") << QRect(346, 20, 396, 470) << area << QRect(244, 20, 396, 470);
+    QTest::newRow("past the right and bottom edges")
+        << QRect(346, 100, 396, 470) << area << QRect(244, 42, 396, 470);
+    QTest::newRow("taller than the area") << QRect(346, 20, 388, 559) << area << QRect(252, 0, 388, 512);
+    QTest::newRow("larger both ways") << QRect(50, 50, 800, 600) << area << QRect(0, 0, 640, 512);
+    QTest::newRow("past the left and top edges") << QRect(-30, -10, 100, 100) << area << QRect(0, 0, 100, 100);
+    QTest::newRow("area not at the origin, below a panel")
+        << QRect(700, 0, 200, 200) << QRect(0, 24, 800, 576) << QRect(600, 24, 200, 200);
+    QTest::newRow("second screen to the right")
+        << QRect(1900, 300, 300, 300) << QRect(1280, 0, 800, 600) << QRect(1780, 300, 300, 300);
+}
+
+void HelpPagesTest::a_window_is_kept_inside_the_area_moved_the_least_and_shrunk_only_when_larger()
+{
+    QFETCH(QRect, frame);
+    QFETCH(QRect, area);
+    QFETCH(QRect, kept);
+    QCOMPARE(KeptInside(frame, area), kept);
 }
 
 QTEST_MAIN(HelpPagesTest)

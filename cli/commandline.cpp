@@ -1,0 +1,220 @@
+#include "cli/commandline.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+#include <algorithm>
+#include <limits>
+
+namespace dalvino::cli {
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+const QString kHelp = u"help"_s;
+const QString kVersion = u"version"_s;
+const QString kEval = u"eval"_s;
+const QString kConst = u"const"_s;
+const QString kRound3 = u"round3"_s;
+const QString kMarks = u"marks"_s;
+const QString kTable = u"table"_s;
+const QString kFrom = u"from"_s;
+const QString kTo = u"to"_s;
+const QString kStep = u"step"_s;
+const QString kBatch = u"batch"_s;
+
+QString Dashed(const QString &name)
+{
+    return u"--"_s + name;
+}
+
+// The parser is built afresh for every use: it keeps the state of the last
+// parse.
+void AddOptions(QCommandLineParser &parser)
+{
+    parser.setApplicationDescription(
+        u"Υπολογισμοί ασφαλιστικών μαθηματικών χωρίς παράθυρο.\n"
+        "Χωρίς επιλογές ανοίγει το παράθυρο του προγράμματος.\n"
+        "Παράδειγμα: dalvino --marks greek --eval \"1000*D(13)/D(10)\"\n"
+        "Κωδικοί εξόδου: 0 επιτυχία, 1 αποτυχία υπολογισμού, 2 λάθος επιλογές."_s);
+    parser.addOptions({
+        {kHelp, u"Δείχνει αυτή τη βοήθεια."_s},
+        {kVersion, u"Δείχνει την έκδοση του προγράμματος."_s},
+        {kEval, u"Υπολογίζει την παράσταση TEXT και τυπώνει την τιμή της."_s, u"TEXT"_s},
+        {kConst, u"Ορίζει τη σταθερά NAME με τιμή VALUE, όπως μια γραμμή του πίνακα σταθερών (έως πέντε φορές)."_s,
+         u"NAME=VALUE"_s},
+        {kRound3, u"Στρογγυλεύει το αποτέλεσμα σε τρία δεκαδικά."_s},
+        {kMarks, u"Τα σημεία αριθμών: greek (υποδιαστολή το κόμμα) ή english (η τελεία). Αλλιώς τα σημεία του συστήματος."_s,
+         u"greek|english"_s},
+        {kTable, u"Υπολογίζει την παράσταση TEXT σε x για κάθε ηλικία x από --from έως --to και τυπώνει ηλικία και τιμή."_s,
+         u"TEXT"_s},
+        {kFrom, u"Η πρώτη ηλικία του πίνακα."_s, u"A"_s},
+        {kTo, u"Η τελευταία ηλικία του πίνακα."_s, u"B"_s},
+        {kStep, u"Το βήμα των ηλικιών του πίνακα (αρχικά 1)."_s, u"S"_s},
+        {kBatch, u"Διαβάζει μία παράσταση ανά γραμμή από την είσοδο και τυπώνει μία τιμή ανά γραμμή."_s},
+    });
+}
+
+// Qt writes the headings of its help in English, and the program's name
+// as it was started.
+QString InGreek(QString help)
+{
+    if (help.startsWith(u"Usage:"_s))
+        help.replace(0, help.indexOf(u'\n'), u"Χρήση: dalvino [επιλογές]"_s);
+    help.replace(u"\nOptions:\n"_s, u"\nΕπιλογές:\n"_s);
+    return help;
+}
+
+// The option named in one of the parser's own messages, such as
+// "Missing value after '--eval'.".
+QString QuotedIn(const QString &message)
+{
+    const qsizetype first = message.indexOf(u'\'');
+    const qsizetype last = message.lastIndexOf(u'\'');
+    return first >= 0 && last > first ? message.mid(first + 1, last - first - 1) : QString();
+}
+
+UsageError ParserError(const QCommandLineParser &parser)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty()) {
+        const QString name = unknown.front();
+        return {u"Άγνωστη επιλογή '"_s + (name.size() == 1 ? u"-"_s : u"--"_s) + name + u"'."_s};
+    }
+    const QString message = parser.errorText();
+    const QString option = QuotedIn(message);
+    if (message.startsWith(u"Missing value"_s) && !option.isEmpty())
+        return {u"Λείπει η τιμή της επιλογής '"_s + option + u"'."_s};
+    if (message.startsWith(u"Unexpected value"_s) && !option.isEmpty())
+        return {u"Η επιλογή '"_s + option + u"' δεν παίρνει τιμή."_s};
+    return {message};
+}
+
+// An option that takes one value and was given once at most: its value.
+std::optional<QString> SingleValue(const QCommandLineParser &parser, const QString &name,
+                                   std::optional<UsageError> &error)
+{
+    const QStringList values = parser.values(name);
+    if (values.size() > 1 && !error)
+        error = UsageError{u"Η επιλογή '"_s + Dashed(name) + u"' δίνεται μία φορά μόνο."_s};
+    if (values.isEmpty())
+        return std::nullopt;
+    return values.back();
+}
+
+std::optional<int> AgeValue(const QCommandLineParser &parser, const QString &name,
+                            std::optional<UsageError> &error)
+{
+    const std::optional<QString> text = SingleValue(parser, name, error);
+    if (!text)
+        return std::nullopt;
+    bool ok = false;
+    const qlonglong value = text->toLongLong(&ok);
+    if (!ok && !error) {
+        error = UsageError{u"Η τιμή της επιλογής '"_s + Dashed(name) + u"' πρέπει να είναι ακέραιος: '"_s
+                           + *text + u"'."_s};
+    }
+    // An age far out of range is refused by the range check with its own
+    // words; a step beyond the range simply gives one row.
+    return int(std::clamp<qlonglong>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+std::optional<UsageError> ReadConstants(const QCommandLineParser &parser, CalculationRequest &rows)
+{
+    const QStringList definitions = parser.values(kConst);
+    if (definitions.size() > kConstantRows) {
+        return UsageError{u"Η επιλογή '--const' δίνεται έως %1 φορές, όσες οι γραμμές του πίνακα σταθερών."_s.arg(
+            kConstantRows)};
+    }
+    for (int row = 0; row < definitions.size(); ++row) {
+        const QString &definition = definitions[row];
+        const qsizetype equals = definition.indexOf(u'=');
+        if (equals < 0) {
+            return UsageError{u"Η επιλογή '--const' θέλει NAME=VALUE, όχι '"_s + definition + u"'."_s};
+        }
+        rows.nameTexts[row] = definition.first(equals);
+        rows.valueTexts[row] = definition.sliced(equals + 1);
+    }
+    return std::nullopt;
+}
+
+std::optional<RegionalMarks> MarksNamed(const QString &name)
+{
+    if (name == u"greek"_s)
+        return RegionalMarks::Greek();
+    if (name == u"english"_s)
+        return RegionalMarks::English();
+    return std::nullopt;
+}
+
+} // namespace
+
+QString HelpText()
+{
+    QCommandLineParser parser;
+    AddOptions(parser);
+    return InGreek(parser.helpText());
+}
+
+ParsedCommandLine ParseCommandLine(const QStringList &arguments, RegionalMarks systemMarks)
+{
+    QCommandLineParser parser;
+    AddOptions(parser);
+    if (!parser.parse(arguments))
+        return ParserError(parser);
+    CommandLineOptions options;
+    if (parser.isSet(kHelp) || parser.isSet(kVersion)) {
+        options.command = parser.isSet(kHelp) ? Command::Help : Command::Version;
+        return options;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        return UsageError{u"Απρόσμενο όρισμα '"_s + parser.positionalArguments().front()
+                          + u"'. Μια παράσταση δίνεται με την επιλογή --eval."_s};
+    }
+
+    std::optional<UsageError> error = ReadConstants(parser, options.rows);
+    options.roundMode = parser.isSet(kRound3) ? RoundMode::ThreeDecimals : RoundMode::Full;
+    options.marks = systemMarks;
+    if (const auto name = SingleValue(parser, kMarks, error)) {
+        const auto marks = MarksNamed(*name);
+        if (!marks && !error)
+            error = UsageError{u"Η επιλογή '--marks' δέχεται greek ή english, όχι '"_s + *name + u"'."_s};
+        options.marks = marks.value_or(systemMarks);
+    }
+    const auto eval = SingleValue(parser, kEval, error);
+    const auto table = SingleValue(parser, kTable, error);
+    const auto from = AgeValue(parser, kFrom, error);
+    const auto to = AgeValue(parser, kTo, error);
+    const auto step = AgeValue(parser, kStep, error);
+    if (error)
+        return *error;
+
+    const int commands = int(eval.has_value()) + int(table.has_value()) + int(parser.isSet(kBatch));
+    if (commands == 0)
+        return UsageError{u"Δώστε μία από τις επιλογές --eval, --table ή --batch."_s};
+    if (commands > 1)
+        return UsageError{u"Οι επιλογές --eval, --table και --batch δεν δίνονται μαζί."_s};
+
+    if (table) {
+        if (!from || !to)
+            return UsageError{u"Η επιλογή '--table' θέλει και τις '--from' και '--to'."_s};
+        options.command = Command::Table;
+        options.expression = *table;
+        options.ages = AgeRange{*from, *to, step.value_or(1)};
+        if (const auto problem = AgeRangeProblem(options.ages))
+            return UsageError{*problem + u"."_s};
+        return options;
+    }
+    if (from || to || step)
+        return UsageError{u"Οι επιλογές '--from', '--to' και '--step' δίνονται μόνο με την '--table'."_s};
+    if (eval) {
+        options.command = Command::Eval;
+        options.expression = *eval;
+    } else {
+        options.command = Command::Batch;
+    }
+    return options;
+}
+
+} // namespace dalvino::cli

@@ -1,0 +1,48 @@
+#pragma once
+
+// The options of the program run from a terminal or a script, read into one
+// plain record, or the reason they cannot be used.
+
+#include "calculator/agetable.h"
+#include "calculator/calculator.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <variant>
+
+namespace dalvino::cli {
+
+enum class Command {
+    Help,    // --help
+    Version, // --version
+    Eval,    // --eval TEXT
+    Table,   // --table TEXT --from A --to B [--step S]
+    Batch,   // --batch: one expression a line of standard input
+};
+
+struct CommandLineOptions {
+    Command command = Command::Help;
+    QString expression;                    // --eval or --table
+    CalculationRequest rows;               // the constants rows from --const, in order
+    RoundMode roundMode = RoundMode::Full; // --round3
+    RegionalMarks marks;                   // --marks, or the system's
+    AgeRange ages;                         // --from, --to, --step
+};
+
+// Options that cannot be used, in the user's words.
+struct UsageError {
+    QString message;
+};
+
+using ParsedCommandLine = std::variant<CommandLineOptions, UsageError>;
+
+// Reads the arguments, the program's name first. `systemMarks` stand when
+// --marks is not given.
+ParsedCommandLine ParseCommandLine(const QStringList &arguments, RegionalMarks systemMarks);
+
+// What --help prints.
+QString HelpText();
+
+} // namespace dalvino::cli

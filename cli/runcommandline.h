@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QIODevice>
+#include <QStringList>
+
+namespace dalvino::cli {
+
+// Runs the program as its arguments ask, without a window: reads the
+// options, calculates, writes values to `out` and messages to `err`, and
+// returns the exit status (see exitstatus.h). `arguments` begin with the
+// program's name. No log file is written.
+int RunCommandLine(const QStringList &arguments, QIODevice &in, QIODevice &out, QIODevice &err);
+
+// The same on the process's standard streams, with an application object of
+// its own; for main() when arguments are given.
+int RunCommandLineProgram(int argc, char *argv[]);
+
+} // namespace dalvino::cli
