@@ -7,12 +7,15 @@ reports its first top-level window mapped (MapNotify on the root window, seen
 through libX11); one second later the resident set of the idle program is
 read from /proc. The program itself is not changed and gets no arguments.
 
-Usage: bench/startup.py PROGRAM [RUNS]   (RUNS defaults to 9; one more run
-before them warms the file and font caches and is not counted)
+Usage: bench/startup.py PROGRAM [RUNS [HISTORY]]   (RUNS defaults to 9; one
+more run before them warms the file and font caches and is not counted;
+HISTORY, default 0, is the number of calculations in a history file put in the
+program's data folder first; STARTUP_DISPLAY chooses the display, default :93)
 """
 
 import ctypes
 import ctypes.util
+import json
 import os
 import statistics
 import subprocess
@@ -22,7 +25,7 @@ import time
 
 MAP_NOTIFY = 19
 SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
-DISPLAY = ":93"
+DISPLAY = os.environ.get("STARTUP_DISPLAY", ":93")
 
 xlib = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11"))
 xlib.XOpenDisplay.restype = ctypes.c_void_p
@@ -96,15 +99,28 @@ def one_run(program, workdir):
     return shown, rss
 
 
+def write_history(workdir, count):
+    """A history of COUNT calculations where the program looks for it."""
+    folder = os.path.join(workdir, ".local", "share", "dalvino")
+    os.makedirs(folder, exist_ok=True)
+    entries = [{"expression": f"2000*(M(23)-M(45))/D(23)+{i}", "constants": [["k", "2,5"]],
+                "result": "68,1249404737114"} for i in range(count)]
+    with open(os.path.join(folder, "history.json"), "w", encoding="utf-8") as file:
+        json.dump({"format": "dalvino-history", "version": 1, "entries": entries}, file)
+
+
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
     program = os.path.abspath(sys.argv[1])
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 9
+    history = int(sys.argv[3]) if len(sys.argv) > 3 else 0
     server = subprocess.Popen(["Xvfb", DISPLAY, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         with tempfile.TemporaryDirectory() as workdir:
+            if history:
+                write_history(workdir, history)
             one_run(program, workdir)
             results = [one_run(program, workdir) for _ in range(runs)]
     finally:
@@ -112,7 +128,7 @@ def main():
         server.wait()
     times = sorted(r[0] * 1000 for r in results)
     rss = sorted(r[1] for r in results)
-    print(f"runs: {runs}, cores: {os.cpu_count()}")
+    print(f"runs: {runs}, cores: {os.cpu_count()}, history: {history} calculations")
     print(f"start to window shown: median {statistics.median(times):.1f} ms "
           f"(min {times[0]:.1f}, max {times[-1]:.1f})")
     print(f"idle resident memory:  median {statistics.median(rss) / 1024:.1f} MiB "

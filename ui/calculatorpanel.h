@@ -25,6 +25,8 @@ public:
     void showResult(const QString &text);
     // Puts the focus where the user starts typing.
     void focusExpression();
+    // The expression box, for the history and the context menu.
+    QLineEdit *expressionEditor() const { return expressionBox; }
 
 signals:
     void calculateRequested();

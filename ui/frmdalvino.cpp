@@ -4,6 +4,7 @@
 #include "ui/calculatorpanel.h"
 #include "ui/failurereport.h"
 #include "ui/mainmenu.h"
+#include "ui/toolwindows.h"
 #include "ui/twips.h"
 
 #include <QAction>
@@ -54,6 +55,7 @@ frmdalvino::frmdalvino(QWidget *parent)
     panel_ = new CalculatorPanel(this);
     setCentralWidget(panel_);
     menu_ = new MainMenu(menuBar());
+    tools_ = new ToolWindows(*this);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(panel_, &CalculatorPanel::calculateRequested, this, &frmdalvino::Calculate);
@@ -68,6 +70,8 @@ frmdalvino::frmdalvino(QWidget *parent)
             [this] { helpPages_.ShowBeside(HelpTopic::Annuities, *this); });
     connect(menu_->generalPage, &QAction::triggered, this,
             [this] { helpPages_.ShowBeside(HelpTopic::General, *this); });
+    connect(menu_->toolsPage, &QAction::triggered, this,
+            [this] { helpPages_.ShowBeside(HelpTopic::Tools, *this); });
     connect(menu_->endProgram, &QAction::triggered, this, &QWidget::close);
 
     placeOnScreen();
@@ -91,8 +95,10 @@ void frmdalvino::placeOnScreen()
 
 void frmdalvino::Calculate()
 {
-    const CalculationOutcome outcome = calculator_.Calculate(panel_->request());
+    const CalculationRequest request = panel_->request();
+    const CalculationOutcome outcome = calculator_.Calculate(request);
     panel_->showResult(outcome.resultText);
+    tools_->record(request, outcome);
     if (calculator_.LogOpen() && !log_.isOpen()) {
         // The log's file went away and could not be opened again: the marks
         // show Closed before the user reads why.

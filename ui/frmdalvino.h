@@ -10,6 +10,7 @@ namespace dalvino {
 
 class CalculatorPanel;
 class MainMenu;
+class ToolWindows;
 
 // The main window: it owns the calculator's state for the whole run (the
 // life table, the constants, the display rounding and the log) and binds the
@@ -24,6 +25,7 @@ public:
     CalculatorPanel *panel() const { return panel_; }
     MainMenu *menu() const { return menu_; }
     HelpPages &helpPages() { return helpPages_; }
+    ToolWindows *tools() const { return tools_; }
 
     void Calculate();
     void OpenLog();
@@ -42,6 +44,7 @@ private:
     HelpPages helpPages_;
     CalculatorPanel *panel_ = nullptr;
     MainMenu *menu_ = nullptr;
+    ToolWindows *tools_ = nullptr;
 };
 
 } // namespace dalvino

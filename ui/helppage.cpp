@@ -29,6 +29,8 @@ PageTraits TraitsOf(HelpTopic topic)
     case HelpTopic::Annuities:
         // The fifth letter of this caption is the Latin capital E.
         return {"frmranta", u"ΡΑΝΤEΣ", 5820, 8385, QPalette::HighlightedText, ":/help/ranta.html"};
+    case HelpTopic::Tools:
+        return {"frmergaleia", u"ΕΡΓΑΛΕΙΑ", 5925, 8385, QPalette::Button, ":/help/ergaleia.html"};
     case HelpTopic::General:
         break;
     }

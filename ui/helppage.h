@@ -8,6 +8,7 @@ enum class HelpTopic {
     Instructions, // frmodigies
     Annuities,    // frmranta
     General,      // frmgenika
+    Tools,        // frmergaleia
 };
 
 // One help page: an ordinary top-level window showing one fixed page of

@@ -8,7 +8,7 @@
 
 namespace dalvino {
 
-// The three help pages: at most one window of each, shown beside the main
+// The help pages: at most one window of each, shown beside the main
 // window whenever its menu item is chosen.
 class HelpPages final {
 public:
@@ -25,7 +25,7 @@ public:
     void CloseAll();
 
 private:
-    std::array<QPointer<HelpPage>, 3> pages_;
+    std::array<QPointer<HelpPage>, 4> pages_;
 };
 
 } // namespace dalvino

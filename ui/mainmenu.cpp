@@ -42,6 +42,7 @@ MainMenu::MainMenu(QMenuBar *bar)
     instructionsPage = addItem(helpMenu, "odigies", QStringLiteral("ΟΔΗΓΙΕΣ"));
     annuitiesPage = addItem(helpMenu, "ranta", QStringLiteral("ΡΑΝΤΕΣ"));
     generalPage = addItem(helpMenu, "genika", QStringLiteral("ΓΕΝΙΚΑ"));
+    toolsPage = addItem(helpMenu, "ergaleia", QStringLiteral("ΕΡΓΑΛΕΙΑ"));
 
     roundingMenu = addMenu(bar, "prosegisi", QStringLiteral("ΠΡΟΣΕΓΓΙΣΗ"));
     roundToThreeDecimals = addCheckItem(roundingMenu, "tria", QStringLiteral("ΜΕΧΡΙ 3 ΨΗΦΙΑ"));
@@ -50,6 +51,11 @@ MainMenu::MainMenu(QMenuBar *bar)
     logMenu = addMenu(bar, "mnkatagrafi", QStringLiteral("ΚΑΤΑΓΡΑΦΗ"));
     openLog = addCheckItem(logMenu, "mnanoigma", QStringLiteral("ΑΡΧΕΙΟ ΑΝΟΙΚΤΟ (katagrafi.txt)"));
     closeLog = addCheckItem(logMenu, "mnkleisimo", QStringLiteral("ΑΡΧΕΙΟ ΚΛΕΙΣΤΟ"));
+    logMenu->addSeparator();
+    showHistory = addItem(logMenu, "istoriko", QStringLiteral("ΙΣΤΟΡΙΚΟ…"));
+    showHistory->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    tableOverAges = addItem(logMenu, "pinakas", QStringLiteral("ΠΙΝΑΚΑΣ ΤΙΜΩΝ…"));
+    tableOverAges->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
 
     // A command on the bar itself, with no menu below it.
     endProgram = bar->addAction(QStringLiteral("ΤΕΛΟΣ"));

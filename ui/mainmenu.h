@@ -20,6 +20,7 @@ public:
     QAction *instructionsPage = nullptr;
     QAction *annuitiesPage = nullptr;
     QAction *generalPage = nullptr;
+    QAction *toolsPage = nullptr;
 
     QMenu *roundingMenu = nullptr;
     QAction *roundToThreeDecimals = nullptr;
@@ -28,6 +29,8 @@ public:
     QMenu *logMenu = nullptr;
     QAction *openLog = nullptr;
     QAction *closeLog = nullptr;
+    QAction *showHistory = nullptr;
+    QAction *tableOverAges = nullptr;
 
     QAction *endProgram = nullptr;
 

@@ -62,6 +62,8 @@ QAction *HelpPagesTest::item(HelpTopic topic) const
         return window_->menu()->instructionsPage;
     case HelpTopic::Annuities:
         return window_->menu()->annuitiesPage;
+    case HelpTopic::Tools:
+        return window_->menu()->toolsPage;
     case HelpTopic::General:
         break;
     }
@@ -88,6 +90,9 @@ void HelpPagesTest::each_page_is_an_unowned_resizable_window_of_its_own_size_dat
                                << QPalette::HighlightedText;
     QTest::newRow("general") << HelpTopic::General << "frmgenika" << "ΓΕΝΙΚΑ" << QSize(395, 423)
                              << QPalette::Button;
+    // 5925 x 8385 twips.
+    QTest::newRow("tools") << HelpTopic::Tools << "frmergaleia" << "ΕΡΓΑΛΕΙΑ" << QSize(395, 559)
+                           << QPalette::Button;
 }
 
 void HelpPagesTest::each_page_is_an_unowned_resizable_window_of_its_own_size()
@@ -124,6 +129,7 @@ void HelpPagesTest::choosing_an_item_again_keeps_one_window_and_places_it_beside
     QTest::newRow("instructions") << HelpTopic::Instructions;
     QTest::newRow("annuities") << HelpTopic::Annuities;
     QTest::newRow("general") << HelpTopic::General;
+    QTest::newRow("tools") << HelpTopic::Tools;
 }
 
 void HelpPagesTest::choosing_an_item_again_keeps_one_window_and_places_it_beside_the_moved_main_window()
@@ -195,6 +201,12 @@ void HelpPagesTest::pages_are_greek_rich_text_with_real_subscripts_data()
     QTest::newRow("general") << HelpTopic::General
                              << QStringList{"4,25", "PM 60/64", "factorial(x)", "5\\3", "5%3",
                                             "Ασφαλιστικών Μαθηματικών"};
+    QTest::newRow("tools") << HelpTopic::Tools
+                           << QStringList{"ΙΣΤΟΡΙΚΟ…", "Ctrl+H", "ΚΑΘΑΡΙΣΜΟΣ", "1000", "ΠΙΝΑΚΑΣ ΤΙΜΩΝ…",
+                                          "Ctrl+T", "a(x:10)", "Ctrl+C", "ΑΠΟΘΗΚΕΥΣΗ…", "--eval", "--const",
+                                          "--round3", "--marks", "--table", "--from", "--to", "--step",
+                                          "--batch", "--help", "--version", "2,01582043986464E-02*1000",
+                                          "1E+15+1", "k1E-2", "(1)E-2"};
 }
 
 void HelpPagesTest::pages_are_greek_rich_text_with_real_subscripts()

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTest>
 
 namespace dalvino::test {
@@ -70,10 +71,12 @@ void WindowFixture::type(const char *name, const QString &text) const
 namespace {
 
 // The widget tests draw offscreen unless told otherwise, also when they are
-// started by hand on a desktop or a machine without a display.
+// started by hand on a desktop or a machine without a display. The history
+// they make goes to Qt's test folders, never to the user's own.
 const bool kOffscreenUnlessTold = [] {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
     return true;
 }();
 

@@ -226,12 +226,15 @@ void WindowLayoutTest::menu_bar_holds_three_menus_and_the_end_command_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QStringList>("items");
     QTest::addColumn<QStringList>("captions");
-    QTest::newRow("help") << "help" << "ΒΟΗΘΕΙΑ" << QStringList{"odigies", "ranta", "genika"}
-                          << QStringList{"ΟΔΗΓΙΕΣ", "ΡΑΝΤΕΣ", "ΓΕΝΙΚΑ"};
+    QTest::newRow("help") << "help" << "ΒΟΗΘΕΙΑ" << QStringList{"odigies", "ranta", "genika", "ergaleia"}
+                          << QStringList{"ΟΔΗΓΙΕΣ", "ΡΑΝΤΕΣ", "ΓΕΝΙΚΑ", "ΕΡΓΑΛΕΙΑ"};
     QTest::newRow("prosegisi") << "prosegisi" << "ΠΡΟΣΕΓΓΙΣΗ" << QStringList{"tria", "anotou3"}
                                << QStringList{"ΜΕΧΡΙ 3 ΨΗΦΙΑ", "ΑΝΩ ΤΩΝ 3 ΨΗΦΙΩΝ"};
-    QTest::newRow("mnkatagrafi") << "mnkatagrafi" << "ΚΑΤΑΓΡΑΦΗ" << QStringList{"mnanoigma", "mnkleisimo"}
-                                 << QStringList{"ΑΡΧΕΙΟ ΑΝΟΙΚΤΟ (katagrafi.txt)", "ΑΡΧΕΙΟ ΚΛΕΙΣΤΟ"};
+    // After a separator (no name, no caption), the history and the table.
+    QTest::newRow("mnkatagrafi") << "mnkatagrafi" << "ΚΑΤΑΓΡΑΦΗ"
+                                 << QStringList{"mnanoigma", "mnkleisimo", "", "istoriko", "pinakas"}
+                                 << QStringList{"ΑΡΧΕΙΟ ΑΝΟΙΚΤΟ (katagrafi.txt)", "ΑΡΧΕΙΟ ΚΛΕΙΣΤΟ", "",
+                                                "ΙΣΤΟΡΙΚΟ…", "ΠΙΝΑΚΑΣ ΤΙΜΩΝ…"};
     QTest::newRow("telos") << "telos" << "ΤΕΛΟΣ" << QStringList{} << QStringList{};
 }
 
@@ -260,7 +263,9 @@ void WindowLayoutTest::menu_bar_holds_three_menus_and_the_end_command()
     for (QAction *item : menu->actions()) {
         names << item->objectName();
         texts << item->text();
-        QCOMPARE(item->isCheckable(), name != u"help");
+        // Only the two pairs that show a state carry check marks.
+        const QStringList checkable{"tria", "anotou3", "mnanoigma", "mnkleisimo"};
+        QCOMPARE(item->isCheckable(), checkable.contains(item->objectName()));
     }
     QCOMPARE(names, items);
     QCOMPARE(texts, captions);

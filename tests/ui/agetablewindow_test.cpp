@@ -1,0 +1,273 @@
+#include "ui/agechart.h"
+#include "ui/agetabletext.h"
+#include "ui/agetablewindow.h"
+#include "ui/calculatorpanel.h"
+#include "ui/expressionmenu.h"
+#include "ui/frmdalvino.h"
+#include "ui/history.h"
+#include "ui/mainmenu.h"
+#include "ui/toolwindows.h"
+#include "ui/uitesthelpers.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QMenu>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace dalvino;
+using dalvino::test::MessageBoxWatcher;
+
+using Runs = QList<QList<QPointF>>;
+
+class AgeTableWindowTest : public QObject, private dalvino::test::WindowFixture {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup() { close(); }
+
+    void ctrl_t_tabulates_the_expression_box_over_the_default_ages();
+    void failing_ages_show_their_description_and_leave_gaps_in_the_graph();
+    void main_window_constants_and_rounding_apply_and_a_row_named_x_gives_way();
+    void ctrl_c_copies_the_table_as_tab_separated_text();
+    void csv_follows_the_decimal_mark_data();
+    void csv_follows_the_decimal_mark();
+    void csv_quotes_the_fields_that_need_it();
+    void a_file_that_cannot_be_written_is_reported();
+    void an_impossible_range_is_reported_and_the_table_stays();
+    void the_expression_box_context_menu_offers_the_table();
+    void values_of_the_table_are_not_history();
+
+private:
+    AgeTableWindow *openTable(const QString &expression);
+    void setAges(int from, int to, int step) const;
+    QString cell(int row, int column) const { return table()->item(row, column)->text(); }
+    QTableWidget *table() const { return tableWindow()->findChild<QTableWidget *>(QStringLiteral("table")); }
+    AgeTableWindow *tableWindow() const { return window().tools()->ageTableWindow(); }
+    static QString Described(const QString &expression);
+};
+
+void AgeTableWindowTest::init()
+{
+    QFile::remove(History::DefaultFilePath());
+    QVERIFY(open());
+}
+
+AgeTableWindow *AgeTableWindowTest::openTable(const QString &expression)
+{
+    type("ExprText", expression);
+    QTest::keyClick(control("ExprText"), Qt::Key_T, Qt::ControlModifier);
+    AgeTableWindow *tables = tableWindow();
+    return tables && QTest::qWaitForWindowExposed(tables) ? tables : nullptr;
+}
+
+// Sets the ages and calculates with Enter in the step box, as a user would.
+void AgeTableWindowTest::setAges(int from, int to, int step) const
+{
+    tableWindow()->findChild<QSpinBox *>(QStringLiteral("fromAge"))->setValue(from);
+    tableWindow()->findChild<QSpinBox *>(QStringLiteral("toAge"))->setValue(to);
+    auto *stepBox = tableWindow()->findChild<QSpinBox *>(QStringLiteral("step"));
+    stepBox->setValue(step);
+    stepBox->setFocus();
+    QTest::keyClick(stepBox, Qt::Key_Return);
+}
+
+// What the main window's calculation says of the expression.
+QString AgeTableWindowTest::Described(const QString &expression)
+{
+    Calculator calculator;
+    CalculationRequest request;
+    request.expressionText = expression;
+    return calculator.Calculate(request).errorDescription;
+}
+
+void AgeTableWindowTest::ctrl_t_tabulates_the_expression_box_over_the_default_ages()
+{
+    AgeTableWindow *tables = openTable(QStringLiteral("a(x:10)"));
+    QVERIFY(tables);
+    QCOMPARE(tables->windowTitle(), QStringLiteral("ΠΙΝΑΚΑΣ ΤΙΜΩΝ"));
+    QCOMPARE(tables->findChild<QLineEdit *>(QStringLiteral("expression"))->text(), QStringLiteral("a(x:10)"));
+    QCOMPARE(tables->findChild<QSpinBox *>(QStringLiteral("fromAge"))->value(), 0);
+    QCOMPARE(tables->findChild<QSpinBox *>(QStringLiteral("toAge"))->value(), 106);
+    QCOMPARE(tables->findChild<QSpinBox *>(QStringLiteral("step"))->value(), 1);
+
+    QCOMPARE(table()->rowCount(), 107);
+    QCOMPARE(cell(30, 0), QStringLiteral("30"));
+    QCOMPARE(cell(30, 1), QStringLiteral("8.27430313172703"));
+    QCOMPARE(cell(98, 0), QStringLiteral("98"));
+    QCOMPARE(cell(98, 1), QStringLiteral("1.96600955518565"));
+    // From 99 on, the annuity's payments reach past the table.
+    for (int age = 99; age <= 106; ++age)
+        QCOMPARE(cell(age, 1), Described(QStringLiteral("a(%1:10)").arg(age)));
+    QCOMPARE(cell(99, 1), QStringLiteral("Δείκτης εκτός ορίων"));
+
+    const Runs runs = tables->findChild<AgeChart *>()->drawnRuns();
+    QCOMPARE(runs.size(), 1);
+    QCOMPARE(runs[0].size(), 99);
+    QCOMPARE(runs[0][30], QPointF(30, 8.27430313172703));
+    QVERIFY(tables->findChild<QLabel *>(QStringLiteral("rowNote"))->isHidden());
+
+    // The command again brings the same window with the box's new text.
+    type("ExprText", QStringLiteral("l(x)"));
+    window().menu()->tableOverAges->trigger();
+    QCOMPARE(tableWindow(), tables);
+    QCOMPARE(cell(30, 1), QStringLiteral("9469.9"));
+}
+
+void AgeTableWindowTest::failing_ages_show_their_description_and_leave_gaps_in_the_graph()
+{
+    QVERIFY(openTable(QStringLiteral("1/((x-2)*(x-4))")));
+    setAges(1, 6, 1);
+    QCOMPARE(table()->rowCount(), 6);
+    const QStringList values{"0.333333333333333", "Διαίρεση με το μηδέν", "-1", "Διαίρεση με το μηδέν",
+                             "0.333333333333333", "0.125"};
+    for (int row = 0; row < 6; ++row) {
+        QCOMPARE(cell(row, 0), QString::number(row + 1));
+        QCOMPARE(cell(row, 1), values[row]);
+    }
+    const Runs runs = tableWindow()->findChild<AgeChart *>()->drawnRuns();
+    QCOMPARE(runs, (Runs{{QPointF(1, 1.0 / 3)}, {QPointF(3, -1)}, {QPointF(5, 1.0 / 3), QPointF(6, 0.125)}}));
+}
+
+void AgeTableWindowTest::main_window_constants_and_rounding_apply_and_a_row_named_x_gives_way()
+{
+    type("NameText_1", QStringLiteral("X"));
+    type("ValueText_1", QStringLiteral("100"));
+    type("NameText_2", QStringLiteral("k"));
+    type("ValueText_2", QStringLiteral("2.5"));
+    window().menu()->roundToThreeDecimals->trigger();
+    QVERIFY(openTable(QStringLiteral("x*k/3")));
+    setAges(1, 2, 1);
+    QCOMPARE(cell(0, 1), QStringLiteral("0.833"));
+    QCOMPARE(cell(1, 1), QStringLiteral("1.667"));
+    auto *note = tableWindow()->findChild<QLabel *>(QStringLiteral("rowNote"));
+    QVERIFY(note->isVisible());
+    QVERIFY(note->text().contains(u'x'));
+
+    // Without the row, the note goes at the next calculation.
+    control<QLineEdit>("ValueText_1")->selectAll();
+    QTest::keyClick(control("ValueText_1"), Qt::Key_Delete);
+    window().menu()->showInFull->trigger();
+    setAges(1, 2, 1);
+    QVERIFY(note->isHidden());
+    QCOMPARE(cell(0, 1), QStringLiteral("0.833333333333333"));
+}
+
+void AgeTableWindowTest::ctrl_c_copies_the_table_as_tab_separated_text()
+{
+    window().calculator().setRegionalMarks(RegionalMarks::Greek());
+    QVERIFY(openTable(QStringLiteral("l(x)/3")));
+    setAges(105, 108, 1);
+    QGuiApplication::clipboard()->clear();
+    table()->setFocus();
+    QTest::keyClick(table(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QStringLiteral("x\tl(x)/3\n105\t1,33333333333333E-02\n106\t3,33333333333333E-03\n107\t0\n"
+                            "108\tΔείκτης εκτός ορίων\n"));
+}
+
+void AgeTableWindowTest::csv_follows_the_decimal_mark_data()
+{
+    QTest::addColumn<RegionalMarks>("marks");
+    QTest::addColumn<QByteArray>("csv");
+    QTest::newRow("full stop") << RegionalMarks::English()
+                               << QByteArray("x,l(x)/3\r\n105,1.33333333333333E-02\r\n107,0\r\n"
+                                             "109,Δείκτης εκτός ορίων\r\n");
+    QTest::newRow("comma") << RegionalMarks::Greek()
+                           << QByteArray("x;l(x)/3\r\n105;1,33333333333333E-02\r\n107;0\r\n"
+                                         "109;Δείκτης εκτός ορίων\r\n");
+}
+
+void AgeTableWindowTest::csv_follows_the_decimal_mark()
+{
+    QFETCH(RegionalMarks, marks);
+    QFETCH(QByteArray, csv);
+    window().calculator().setRegionalMarks(marks);
+    QVERIFY(openTable(QStringLiteral("l(x)/3")));
+    setAges(105, 109, 2);
+    QCOMPARE(tableWindow()->tableAsCsv(), csv);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pinakas.csv"));
+    QVERIFY(tableWindow()->saveCsv(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), csv);
+}
+
+void AgeTableWindowTest::csv_quotes_the_fields_that_need_it()
+{
+    CalculationOutcome failed;
+    failed.failed = true;
+    failed.errorDescription = QStringLiteral("Σφάλμα στον υπολογισμό της '\"a\";b,c' ως σταθεράς.");
+    const std::vector<AgeRow> rows{{7, failed}};
+    QCOMPARE(AgeTableAsCsv(QStringLiteral("k,\"a\""), rows, RegionalMarks::English()),
+             QStringLiteral("x,\"k,\"\"a\"\"\"\r\n7,\"Σφάλμα στον υπολογισμό της '\"\"a\"\";b,c' ως σταθεράς.\"\r\n")
+                 .toUtf8());
+    QCOMPARE(AgeTableAsCsv(QStringLiteral("k,a"), rows, RegionalMarks::Greek()),
+             QStringLiteral("x;k,a\r\n7;\"Σφάλμα στον υπολογισμό της '\"\"a\"\";b,c' ως σταθεράς.\"\r\n").toUtf8());
+    QCOMPARE(AgeTableAsTsv(QStringLiteral("a\tb"), rows),
+             QStringLiteral("x\ta b\n7\tΣφάλμα στον υπολογισμό της '\"a\";b,c' ως σταθεράς.\n"));
+}
+
+void AgeTableWindowTest::a_file_that_cannot_be_written_is_reported()
+{
+    QVERIFY(openTable(QStringLiteral("l(x)")));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("missing/pinakas.csv"));
+    MessageBoxWatcher watcher;
+    QVERIFY(!tableWindow()->saveCsv(path));
+    QCOMPARE(watcher.shown().size(), 1);
+    QVERIFY(watcher.shown().first().text.contains(QStringLiteral("pinakas.csv")));
+    QVERIFY(!QFile::exists(path));
+}
+
+void AgeTableWindowTest::an_impossible_range_is_reported_and_the_table_stays()
+{
+    QVERIFY(openTable(QStringLiteral("l(x)")));
+    MessageBoxWatcher watcher;
+    setAges(10, 5, 1);
+    QCOMPARE(watcher.shown().size(), 1);
+    QCOMPARE(watcher.shown().first().text, QStringLiteral("Η αρχική ηλικία υπερβαίνει την τελική"));
+    QCOMPARE(table()->rowCount(), 107);
+}
+
+void AgeTableWindowTest::the_expression_box_context_menu_offers_the_table()
+{
+    auto *box = control<QLineEdit>("ExprText");
+    std::unique_ptr<QMenu> standard(box->createStandardContextMenu());
+    std::unique_ptr<QMenu> menu(CreateExpressionMenu(box, window().menu()->tableOverAges));
+    // The standard commands, in their order and with their shortcuts, in
+    // Greek; then the table.
+    const QStringList greek{"Αναίρεση", "Επανάληψη", "", "Αποκοπή", "Αντιγραφή", "Επικόλληση",
+                            "Διαγραφή", "", "Επιλογή όλων"};
+    QCOMPARE(menu->actions().size(), standard->actions().size() + 2);
+    for (qsizetype i = 0; i < standard->actions().size(); ++i) {
+        const QString shown = menu->actions().at(i)->text();
+        const QString original = standard->actions().at(i)->text();
+        QCOMPARE(shown.section(u'\t', 0, 0).remove(u'&'), greek.value(i));
+        QCOMPARE(shown.section(u'\t', 1), original.section(u'\t', 1));
+    }
+    QVERIFY(menu->actions().at(standard->actions().size())->isSeparator());
+    QCOMPARE(menu->actions().last(), window().menu()->tableOverAges);
+    QCOMPARE(menu->actions().last()->text(), QStringLiteral("ΠΙΝΑΚΑΣ ΤΙΜΩΝ…"));
+
+    type("ExprText", QStringLiteral("D(x)"));
+    menu->actions().last()->trigger();
+    QVERIFY(tableWindow());
+    QCOMPARE(tableWindow()->rows().size(), std::size_t(107));
+}
+
+void AgeTableWindowTest::values_of_the_table_are_not_history()
+{
+    QVERIFY(openTable(QStringLiteral("l(x)")));
+    setAges(0, 10, 1);
+    QVERIFY(window().tools()->history().entries().isEmpty());
+}
+
+QTEST_MAIN(AgeTableWindowTest)
+#include "agetablewindow_test.moc"

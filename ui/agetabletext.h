@@ -1,0 +1,27 @@
+#pragma once
+
+#include "calculator/agetable.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+namespace dalvino {
+
+// A table over the ages as text, for the clipboard and for a file: a header
+// row of x and the expression, then one row per age with the value as the
+// window shows it (regional decimal mark) or the failure's description.
+
+// Tab-separated, one line per row; tabs and line breaks inside a field
+// become spaces.
+QString AgeTableAsTsv(const QString &expression, const std::vector<AgeRow> &rows);
+
+// CSV in UTF-8, lines ending in CR LF. The separator is ";" where the
+// decimal mark is the comma, so that numbers need no quotes, and ","
+// otherwise; a field holding the separator, a quote or a line break is
+// quoted, with its quotes doubled.
+QByteArray AgeTableAsCsv(const QString &expression, const std::vector<AgeRow> &rows,
+                         RegionalMarks marks);
+
+} // namespace dalvino

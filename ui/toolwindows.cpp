@@ -1,0 +1,118 @@
+#include "ui/toolwindows.h"
+
+#include "ui/agetablewindow.h"
+#include "ui/calculatorpanel.h"
+#include "ui/expressionmenu.h"
+#include "ui/expressionrecall.h"
+#include "ui/frmdalvino.h"
+#include "ui/historywindow.h"
+#include "ui/mainmenu.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace dalvino {
+
+namespace {
+
+constexpr std::chrono::milliseconds kHistoryLoadDelay{100};
+
+// A new window starts beside the main window, where it hides nothing.
+void PlaceBeside(QWidget *window, const QWidget &mainWindow)
+{
+    const QRect outer = mainWindow.frameGeometry();
+    window->move(outer.left() + outer.width(), outer.top());
+}
+
+void Present(QWidget *window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
+ToolWindows::ToolWindows(frmdalvino &window, QString historyFile)
+    : QObject(&window)
+    , window_(window)
+    , history_(std::move(historyFile))
+{
+    QLineEdit *box = window_.panel()->expressionEditor();
+    new ExpressionRecall(box, history_);
+    AttachExpressionMenu(box, window_.menu()->tableOverAges);
+    connect(window_.menu()->showHistory, &QAction::triggered, this, &ToolWindows::showHistory);
+    connect(window_.menu()->tableOverAges, &QAction::triggered, this, &ToolWindows::showAgeTable);
+    // Well after the window is on the screen; anything that needs the
+    // history sooner reads it then.
+    QTimer::singleShot(kHistoryLoadDelay, &history_, &History::load);
+}
+
+void ToolWindows::record(const CalculationRequest &request, const CalculationOutcome &outcome)
+{
+    HistoryEntry entry;
+    entry.expression = request.expressionText;
+    for (int row = 0; row < kConstantRows; ++row) {
+        const QString name = TrimmedOfSpaces(request.nameTexts[row]);
+        const QString value = TrimmedOfSpaces(request.valueTexts[row]);
+        if (!name.isEmpty() && !value.isEmpty())
+            entry.constants.append({name, value});
+    }
+    entry.result = outcome.resultText;
+    entry.failure = outcome.failed ? outcome.errorDescription : QString();
+    history_.add(std::move(entry));
+}
+
+HistoryWindow *ToolWindows::showHistory()
+{
+    if (!historyWindow_) {
+        historyWindow_ = new HistoryWindow(history_, &window_);
+        historyWindow_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(historyWindow_, &HistoryWindow::expressionChosen, this, &ToolWindows::putBack);
+        PlaceBeside(historyWindow_, window_);
+    }
+    Present(historyWindow_);
+    return historyWindow_;
+}
+
+AgeTableWindow *ToolWindows::showAgeTable()
+{
+    if (!ageTableWindow_) {
+        ageTableWindow_ = new AgeTableWindow(
+            [this] {
+                AgeTableSettings settings;
+                settings.rows = window_.panel()->request();
+                settings.roundMode = window_.calculator().roundMode();
+                settings.marks = window_.calculator().regionalMarks();
+                return settings;
+            },
+            &window_);
+        ageTableWindow_->setAttribute(Qt::WA_DeleteOnClose);
+        PlaceBeside(ageTableWindow_, window_);
+    }
+    // Calculated before it is shown, so that its first picture is the table.
+    ageTableWindow_->start(window_.panel()->expressionEditor()->text());
+    Present(ageTableWindow_);
+    return ageTableWindow_;
+}
+
+HistoryWindow *ToolWindows::historyWindow() const
+{
+    return historyWindow_;
+}
+
+AgeTableWindow *ToolWindows::ageTableWindow() const
+{
+    return ageTableWindow_;
+}
+
+void ToolWindows::putBack(const QString &expression)
+{
+    QLineEdit *box = window_.panel()->expressionEditor();
+    box->setText(expression);
+    window_.activateWindow();
+    window_.panel()->focusExpression();
+}
+
+} // namespace dalvino
