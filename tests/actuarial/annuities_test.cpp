@@ -169,6 +169,8 @@ TEST_F(Annuity, PassesOnTheErrorsOfItsParts)
              Case{u"30:5/2", u"Το όρισμα  5/2  δεν είναι ακέραιος"_s},
              Case{u"61/2:35:10", u"Το όρισμα  61/2  δεν είναι ακέραιος"_s},
              Case{u"30:71/2:10", u"Το όρισμα  71/2  δεν είναι ακέραιος"_s},
+             // y is read before n.
+             Case{u"30:71/2:1/0", u"Το όρισμα  71/2  δεν είναι ακέραιος"_s},
          }) {
         SCOPED_TRACE(QString::fromUtf16(c.argument).toStdString());
         const std::optional<CalcError> error = ErrorOf([&] { return a(c.argument); });

@@ -72,29 +72,41 @@ TEST(CommutationColumns, RoundTheMortalityRateToExactlyThreeDecimals)
     EXPECT_EQ(getq(lx, u"106"), 1000.0);
 }
 
-TEST(CommutationColumns, SumTheDoubleLoopOfSAsOneRunningSum)
+TEST(CommutationColumns, SumTheDoubleLoopsOfSAndRAsOneRunningSum)
 {
     // Adding the 107 finished N values would give 4495806.738521985.
     const double s0 = getS(BuiltinTable(), u"0");
     EXPECT_EQ(s0, 4495806.738522105);
     EXPECT_EQ(TextFromNumber(s0, RegionalMarks::Greek()), u"4495806,7385221"_s);
+    // Adding the 107 finished M values would show 38620,4353787923.
+    EXPECT_EQ(TextFromNumber(getR(BuiltinTable(), u"0"), RegionalMarks::Greek()), u"38620,4353787929"_s);
 }
 
 TEST(CommutationColumns, DiscountEveryTermByItsOwnPowerInAscendingOrder)
 {
     // A running product of the discount factor, or another order of
-    // addition, changes the last bits of many of these sums.
+    // addition, changes the last bits of many of these sums. S and R are one
+    // running sum over the double loop: adding the finished N or M values
+    // instead changes the 15th digit of R at 76 of the 107 ages.
     const LifeTable &lx = BuiltinTable();
     for (int x = 0; x <= OMEGA; ++x) {
         double lives = 0.0;
         double deaths = 0.0;
+        double livesOfLives = 0.0;
+        double deathsOfDeaths = 0.0;
         for (int i = x; i <= OMEGA; ++i) {
             lives = lx.At(i) / std::pow(1.0425, i) + lives;
             deaths = (lx.At(i) - lx.At(i + 1)) / std::pow(1.0425, i + 1) + deaths;
+            for (int j = i; j <= OMEGA; ++j) {
+                livesOfLives = lx.At(j) / std::pow(1.0425, j) + livesOfLives;
+                deathsOfDeaths = (lx.At(j) - lx.At(j + 1)) / std::pow(1.0425, j + 1) + deathsOfDeaths;
+            }
         }
         const QString age = QString::number(x);
         EXPECT_EQ(getN(lx, age), lives) << "N(" << x << ")";
         EXPECT_EQ(getM(lx, age), deaths) << "M(" << x << ")";
+        EXPECT_EQ(getS(lx, age), livesOfLives) << "S(" << x << ")";
+        EXPECT_EQ(getR(lx, age), deathsOfDeaths) << "R(" << x << ")";
     }
 }
 
