@@ -3,7 +3,7 @@
 
 #include "bench/cases.h"
 #include "calculator/calculator.h"
-#include "eval/conversions.h"
+#include "numeric/conversions.h"
 
 #include <benchmark/benchmark.h>
 

@@ -32,7 +32,6 @@ class ScanIndex {
 public:
     explicit ScanIndex(QStringView workingCopy);
 
-    QStringView text() const { return text_; }
     // Whether the view is a piece of this working copy.
     bool Holds(QStringView piece) const;
     qsizetype OffsetOf(QStringView piece) const { return piece.data() - text_.data(); }

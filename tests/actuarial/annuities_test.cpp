@@ -1,8 +1,7 @@
 #include "actuarialtesting.h"
 
-#include "actuarial/annuities.h"
-#include "actuarial/commutation.h"
-#include "eval/calcerror.h"
+#include "actuarial/formedcolumns.h"
+#include "numeric/calcerror.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +14,7 @@ using namespace Qt::Literals::StringLiterals;
 using actuarialtesting::AgreesToPrintedDecimals;
 using actuarialtesting::BuiltinTable;
 using actuarialtesting::ErrorOf;
+using actuarialtesting::getAnnuity;
 using actuarialtesting::RaisesNumber;
 using actuarialtesting::TestEvaluator;
 
@@ -50,7 +50,8 @@ TEST_F(Annuity, OfTheWholeLifeIsNOverDBitForBit)
     const LifeTable &lx = BuiltinTable();
     for (int age = 0; age <= OMEGA; ++age) {
         const QString text = QString::number(age);
-        EXPECT_EQ(a(text), getN(lx, text) / getD(lx, text)) << "a(" << age << ")";
+        const auto x = std::int16_t(age);
+        EXPECT_EQ(a(text), ColumnAt(lx, Column::N, x) / ColumnAt(lx, Column::D, x)) << "a(" << age << ")";
     }
     EXPECT_EQ(a(u"106"), 1.0);
 }

@@ -1,8 +1,8 @@
 #include "actuarialtesting.h"
 
 #include "actuarial/commutation.h"
-#include "actuarial/insurances.h"
-#include "eval/calcerror.h"
+#include "actuarial/formedcolumns.h"
+#include "numeric/calcerror.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,10 @@ using namespace Qt::Literals::StringLiterals;
 using actuarialtesting::AgreesToPrintedDecimals;
 using actuarialtesting::BuiltinTable;
 using actuarialtesting::ErrorOf;
+using actuarialtesting::getAx;
+using actuarialtesting::getAx1n;
+using actuarialtesting::getAxn;
+using actuarialtesting::getAxn1;
 using actuarialtesting::RaisesNumber;
 using actuarialtesting::TestEvaluator;
 
@@ -74,7 +78,7 @@ TEST_F(Insurance, OfTheWholeLifeIsMOverDBitForBit)
     const LifeTable &lx = BuiltinTable();
     for (int age = 0; age <= OMEGA; ++age) {
         const QString text = QString::number(age);
-        EXPECT_EQ(getAx(evaluator(), text), getM(lx, text) / getD(lx, text)) << "Ax(" << age << ")";
+        EXPECT_EQ(getAx(evaluator(), text), getM(lx, std::int16_t(age)) / getD(lx, std::int16_t(age))) << "Ax(" << age << ")";
     }
 }
 

@@ -1,7 +1,7 @@
 #include "actuarialtesting.h"
 
 #include "actuarial/lifetable.h"
-#include "eval/calcerror.h"
+#include "numeric/calcerror.h"
 
 #include <gtest/gtest.h>
 

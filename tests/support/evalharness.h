@@ -4,9 +4,9 @@
 // lets GoogleTest print Qt texts.
 
 #include "actuarial/lifetable.h"
-#include "eval/calcerror.h"
+#include "numeric/calcerror.h"
 #include "eval/constants.h"
-#include "eval/conversions.h"
+#include "numeric/conversions.h"
 #include "eval/evaluator.h"
 
 #include <QString>
