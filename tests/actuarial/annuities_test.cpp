@@ -1,4 +1,4 @@
-#include "actuarialtesting.h"
+#include "support/actuarialharness.h"
 
 #include "actuarial/formedcolumns.h"
 #include "numeric/calcerror.h"
@@ -11,12 +11,12 @@ namespace dalvino {
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
-using actuarialtesting::AgreesToPrintedDecimals;
-using actuarialtesting::BuiltinTable;
-using actuarialtesting::ErrorOf;
-using actuarialtesting::getAnnuity;
-using actuarialtesting::RaisesNumber;
-using actuarialtesting::TestEvaluator;
+using test::AgreesToPrintedDecimals;
+using test::BuiltinTable;
+using test::ErrorOf;
+using test::getAnnuity;
+using test::RaisesNumber;
+using test::TestEvaluator;
 
 class Annuity : public ::testing::Test {
 protected:

@@ -1,4 +1,4 @@
-#include "actuarialtesting.h"
+#include "support/actuarialharness.h"
 
 #include "actuarial/commutation.h"
 #include "actuarial/formedcolumns.h"
@@ -18,10 +18,10 @@ namespace dalvino {
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
-using actuarialtesting::AgreesToPrintedDigits;
-using actuarialtesting::BuiltinTable;
-using actuarialtesting::RaisesNumber;
-using actuarialtesting::TestEvaluator;
+using test::AgreesToPrintedDigits;
+using test::BuiltinTable;
+using test::RaisesNumber;
+using test::TestEvaluator;
 
 struct NamedColumn {
     const char *name;
@@ -128,14 +128,14 @@ TEST(CommutationColumns, AreFormedOnceBitForBitAsAFreshComputation)
         for (std::int16_t x = 0; x < LifeTable::kSize; ++x) {
             SCOPED_TRACE(std::string(column.name) + "(" + std::to_string(x) + ")");
             const std::optional<double> stored = formed.At(column.column, x);
-            const std::optional<CalcError> failure = actuarialtesting::ErrorOf([&] {
+            const std::optional<CalcError> failure = test::ErrorOf([&] {
                 return FreshColumn(lx, column.column, x);
             });
             // An age at which the column fails holds nothing and fails alike
             // when it is read.
             ASSERT_EQ(stored.has_value(), !failure.has_value());
             if (!stored) {
-                EXPECT_EQ(actuarialtesting::ErrorOf([&] { return ColumnAt(lx, column.column, x); })->number,
+                EXPECT_EQ(test::ErrorOf([&] { return ColumnAt(lx, column.column, x); })->number,
                           failure->number);
                 continue;
             }

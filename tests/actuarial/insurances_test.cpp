@@ -1,4 +1,4 @@
-#include "actuarialtesting.h"
+#include "support/actuarialharness.h"
 
 #include "actuarial/commutation.h"
 #include "actuarial/formedcolumns.h"
@@ -13,15 +13,15 @@ namespace dalvino {
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
-using actuarialtesting::AgreesToPrintedDecimals;
-using actuarialtesting::BuiltinTable;
-using actuarialtesting::ErrorOf;
-using actuarialtesting::getAx;
-using actuarialtesting::getAx1n;
-using actuarialtesting::getAxn;
-using actuarialtesting::getAxn1;
-using actuarialtesting::RaisesNumber;
-using actuarialtesting::TestEvaluator;
+using test::AgreesToPrintedDecimals;
+using test::BuiltinTable;
+using test::ErrorOf;
+using test::getAx;
+using test::getAx1n;
+using test::getAxn;
+using test::getAxn1;
+using test::RaisesNumber;
+using test::TestEvaluator;
 
 using Operation = double (*)(Evaluator &, QStringView);
 

@@ -6,9 +6,9 @@ namespace dalvino {
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
-using testing::Evaluate;
-using testing::Shown;
-using testing::ExpectShown;
+using test::Evaluate;
+using test::Shown;
+using test::ExpectShown;
 
 TEST(EvaluateExpression, GroupsOperatorsFromTheLeftByLevel)
 {
@@ -157,7 +157,7 @@ TEST(EvaluateExpression, LooksUpConstantsWithoutRegardToCase)
         {u"sin()", u"0"},
     }, constants);
     // A built-in call never consults the constants.
-    EXPECT_NE(Shown(Evaluate(u"sin(1)"_s, RegionalMarks::Greek(), constants)), u"100"_s);
+    EXPECT_EQ(Shown(Evaluate(u"sin(1)"_s, RegionalMarks::Greek(), constants)), u"0,841470984807897"_s);
 }
 
 TEST(EvaluateExpression, AcceptsWorkingCopiesUpTo32766Characters)

@@ -1,9 +1,9 @@
 #pragma once
 
-// Runs expressions through a real evaluator with a loaded life table, and
-// lets GoogleTest print Qt texts.
+// Runs expressions through a real evaluator with the built-in life table.
 
 #include "actuarial/lifetable.h"
+#include "support/qtprinting.h"
 #include "numeric/calcerror.h"
 #include "eval/constants.h"
 #include "numeric/conversions.h"
@@ -19,14 +19,8 @@
 #include <utility>
 #include <vector>
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
-namespace dalvino::testing {
+namespace dalvino::test {
 
 struct Evaluation {
     std::optional<double> value;
@@ -84,4 +78,4 @@ inline void ExpectShown(std::initializer_list<ShownCase> cases,
     }
 }
 
-} // namespace dalvino::testing
+} // namespace dalvino::test

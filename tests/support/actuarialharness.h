@@ -4,6 +4,7 @@
 // over it, error checks and comparisons at the digits a table prints.
 
 #include "actuarial/formedcolumns.h"
+#include "support/evalharness.h"
 #include "actuarial/lifetable.h"
 #include "eval/actuarialcalls.h"
 #include "numeric/calcerror.h"
@@ -25,23 +26,12 @@
 #include <utility>
 #include <vector>
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
-namespace dalvino::actuarialtesting {
+namespace dalvino::test {
 
 inline const LifeTable &BuiltinTable()
 {
-    static const LifeTable table = [] {
-        LifeTable loaded;
-        LoadLifeTable(loaded);
-        return loaded;
-    }();
-    return table;
+    return LoadedTable();
 }
 
 // An evaluator over the built-in table with its own constants.
@@ -158,4 +148,4 @@ inline ::testing::AssertionResult AgreesToPrintedDecimals(double value, const ch
                                          << " decimals, the text prints " << printed;
 }
 
-} // namespace dalvino::actuarialtesting
+} // namespace dalvino::test
