@@ -47,6 +47,16 @@ constexpr int kLevelsLoosestFirst[] = {4, 5, 6, 8, 9};
 
 } // namespace
 
+bool IsSign(QStringView text, qsizetype i)
+{
+    const QChar c = text[i];
+    if (c != u'+' && c != u'-')
+        return false;
+    // At the start of the text, or right after another operator character,
+    // a "+" or "-" is a sign of the operand that follows.
+    return i == 0 || OperatorLevel(text[i - 1]) != 0;
+}
+
 std::int32_t &ScanIndex::PreviousOperator(int slot, qsizetype at)
 {
     return previousOperator_[std::size_t(slot) * (text_.size() + 1) + std::size_t(at)];
@@ -91,10 +101,7 @@ ScanIndex::ScanIndex(QStringView workingCopy)
             PreviousOperator(slot, i) = lastAt(slot, depth_[i]);
         if (i == n)
             break;
-        int level = OperatorLevel(text_[i]);
-        // A "+" or "-" right after another operator character is a sign.
-        if (level == 4 && (i == 0 || OperatorLevel(text_[i - 1]) != 0))
-            level = 0;
+        const int level = IsSign(text_, i) ? 0 : OperatorLevel(text_[i]);
         if (level != 0)
             lastAt(SlotOf(level), depth_[i]) = i;
     }

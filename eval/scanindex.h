@@ -64,4 +64,10 @@ private:
 // The binding level of an operator character, 0 for any other character.
 int OperatorLevel(QChar c);
 
+// Whether the "+" or "-" at index i of a working copy is a sign, taking no
+// part in the choice of the split, rather than an operator. Every rule of
+// the operator scan that tells the two apart is here. (A piece that begins
+// with a sign is told so by the scan itself, whatever stands before it.)
+bool IsSign(QStringView text, qsizetype i);
+
 } // namespace dalvino
