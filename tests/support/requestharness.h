@@ -41,8 +41,7 @@ inline std::string Brief(const QString &text)
 {
     if (text.size() <= 80)
         return text.toStdString();
-    return "(" + std::to_string(text.size()) + " characters) " + text.first(40).toStdString() + " … "
-        + text.last(30).toStdString();
+    return QStringLiteral("(%1 characters) %2 … %3").arg(text.size()).arg(text.first(40), text.last(30)).toStdString();
 }
 
 inline QString Quoting(const char16_t *prefix, const QString &piece, const char16_t *suffix)
