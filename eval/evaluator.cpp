@@ -38,7 +38,6 @@
 #include "numeric/messages.h"
 
 #include <limits>
-#include <memory>
 
 namespace dalvino {
 
@@ -47,6 +46,8 @@ namespace {
 // The longest working copy: positions in it are 16-bit and one past the
 // last must still be one.
 constexpr qsizetype kLongestWorkingCopy = 32766;
+
+constexpr std::size_t kFramesAtFirst = 16;
 
 enum class Stage : std::uint8_t {
     Start,
@@ -108,26 +109,32 @@ double IntegerQuotientOrRemainder(QChar op, double left, double right)
 
 } // namespace
 
-// One piece on its way to a value.
+// One piece on its way to a value. Frames are plain values, so that the
+// stack moves them as bytes.
 struct EvaluationFrame {
-    QStringView received; // as received, for the descriptions
-    QStringView work;     // the piece of the working copy
+    QStringView work; // the piece of the working copy
     Stage stage = Stage::Start;
     // The value must be an integer argument, tested once it is known.
     bool integerArgument = false;
-    QChar op;            // the operator split at
-    QStringView pending; // the operand still to evaluate
+    // The frame's raw-text call is the one on top of the walk's calls.
+    bool rawCall = false;
+    QChar op;             // the operator split at
+    QStringView pending;  // the operand still to evaluate
     double operand = 0.0; // the operand evaluated first
     const Builtin *builtin = nullptr;
-    std::unique_ptr<RawCall> call; // a raw-text call in progress
+};
 
-    static EvaluationFrame Of(QStringView piece, bool integerArgument = false)
+// One walk over a text: its frames, the raw-text calls in progress among
+// them, and the text as received, which the descriptions of the whole
+// text quote.
+struct EvaluationWalk {
+    std::vector<EvaluationFrame> frames;
+    std::vector<RawCall> calls;
+    QStringView received;
+
+    QStringView ReceivedText(const EvaluationFrame &frame) const
     {
-        EvaluationFrame frame;
-        frame.received = piece;
-        frame.work = piece;
-        frame.integerArgument = integerArgument;
-        return frame;
+        return &frame == frames.data() ? received : frame.work;
     }
 };
 
@@ -147,12 +154,14 @@ Progress Finished(double value)
 }
 
 // Goes on at `then` once the piece, pushed on top, has its value.
-Progress Await(std::vector<EvaluationFrame> &stack, EvaluationFrame &frame, Stage then, QStringView piece,
+Progress Await(EvaluationWalk &walk, EvaluationFrame &frame, Stage then, QStringView piece,
                bool integerArgument = false)
 {
     frame.stage = then;
     // The push may move the frames, `frame` among them; it is not used after.
-    stack.push_back(EvaluationFrame::Of(piece, integerArgument));
+    EvaluationFrame &pushed = walk.frames.emplace_back();
+    pushed.work = piece;
+    pushed.integerArgument = integerArgument;
     return {};
 }
 
@@ -208,37 +217,40 @@ double Evaluator::IntegralValue(QStringView text, double value) const
 
 double Evaluator::Run(QStringView received, QStringView work)
 {
-    Stack stack;
-    EvaluationFrame root = EvaluationFrame::Of(work);
-    root.received = received;
-    stack.push_back(std::move(root));
+    EvaluationWalk walk;
+    // Enough for every everyday expression at once; deeper texts grow it.
+    walk.frames.reserve(kFramesAtFirst);
+    walk.frames.emplace_back().work = work;
+    walk.received = received;
 
     double value = 0.0; // the value of the piece last finished
     for (;;) {
-        const Progress progress = Advance(stack.back(), value, stack);
+        const Progress progress = Advance(walk.frames.back(), value, walk);
         if (!progress.finished)
             continue;
-        const EvaluationFrame &finished = stack.back();
-        value = finished.integerArgument ? IntegralValue(finished.received, progress.value) : progress.value;
-        stack.pop_back();
-        if (stack.empty())
+        const EvaluationFrame &finished = walk.frames.back();
+        value = finished.integerArgument ? IntegralValue(finished.work, progress.value) : progress.value;
+        if (finished.rawCall)
+            walk.calls.pop_back();
+        walk.frames.pop_back();
+        if (walk.frames.empty())
             return value;
     }
 }
 
-Evaluator::Progress Evaluator::Advance(EvaluationFrame &frame, double value, Stack &stack)
+Evaluator::Progress Evaluator::Advance(EvaluationFrame &frame, double value, EvaluationWalk &walk)
 {
     switch (frame.stage) {
     case Stage::Start:
-        return StartPiece(frame, stack);
+        return StartPiece(frame, walk);
     case Stage::AfterRight:
         frame.operand = value;
-        return Await(stack, frame, Stage::AfterLeft, frame.pending);
+        return Await(walk, frame, Stage::AfterLeft, frame.pending);
     case Stage::AfterLeft:
         return Finished(Combine(frame.op, value, frame.operand));
     case Stage::AfterIntegerLeft:
         frame.operand = value;
-        return Await(stack, frame, Stage::AfterIntegerRight, frame.pending);
+        return Await(walk, frame, Stage::AfterIntegerRight, frame.pending);
     case Stage::AfterIntegerRight:
         return Finished(IntegerQuotientOrRemainder(frame.op, frame.operand, value));
     case Stage::AfterNegated:
@@ -246,12 +258,12 @@ Evaluator::Progress Evaluator::Advance(EvaluationFrame &frame, double value, Sta
     case Stage::PassOn:
         return Finished(value);
     case Stage::InCall:
-        return ContinueCall(frame, value, stack);
+        return ContinueCall(frame, value, walk);
     }
     return Finished(value);
 }
 
-Evaluator::Progress Evaluator::StartPiece(EvaluationFrame &frame, Stack &stack)
+Evaluator::Progress Evaluator::StartPiece(EvaluationFrame &frame, EvaluationWalk &walk)
 {
     const QStringView work = frame.work;
     const qsizetype n = work.size();
@@ -263,9 +275,9 @@ Evaluator::Progress Evaluator::StartPiece(EvaluationFrame &frame, Stack &stack)
     const ScanResult scan = index_->Scan(begin, begin + n);
     switch (scan.outcome) {
     case ScanResult::Outcome::TooManyClosing:
-        Raise(ErrorNumber::ErrExpression, QStringLiteral("EvaluateExpression"), messages::TooManyClosing(frame.received));
+        Raise(ErrorNumber::ErrExpression, QStringLiteral("EvaluateExpression"), messages::TooManyClosing(walk.ReceivedText(frame)));
     case ScanResult::Outcome::MissingClosing:
-        Raise(ErrorNumber::ErrMissingParen, QStringLiteral("EvaluateExpression"), messages::MissingClosing(frame.received));
+        Raise(ErrorNumber::ErrMissingParen, QStringLiteral("EvaluateExpression"), messages::MissingClosing(walk.ReceivedText(frame)));
     case ScanResult::Outcome::Split: {
         const qsizetype at = scan.position - begin;
         frame.op = work[at];
@@ -273,11 +285,11 @@ Evaluator::Progress Evaluator::StartPiece(EvaluationFrame &frame, Stack &stack)
         const QStringView right = work.sliced(at + 1);
         if (frame.op == u'\\' || frame.op == u'%') {
             frame.pending = right;
-            return Await(stack, frame, Stage::AfterIntegerLeft, left);
+            return Await(walk, frame, Stage::AfterIntegerLeft, left);
         }
         // Every other operator takes its right operand first.
         frame.pending = left;
-        return Await(stack, frame, Stage::AfterRight, right);
+        return Await(walk, frame, Stage::AfterRight, right);
     }
     case ScanResult::Outcome::NoOperator:
         break;
@@ -286,19 +298,19 @@ Evaluator::Progress Evaluator::StartPiece(EvaluationFrame &frame, Stack &stack)
     const QChar first = work.front();
     const QChar last = work.back();
     if (first == u'(' && last == u')')
-        return Await(stack, frame, Stage::PassOn, work.sliced(1, n - 2));
+        return Await(walk, frame, Stage::PassOn, work.sliced(1, n - 2));
     if (first == u'-')
-        return Await(stack, frame, Stage::AfterNegated, work.sliced(1));
+        return Await(walk, frame, Stage::AfterNegated, work.sliced(1));
     if (first == u'+')
-        return Await(stack, frame, Stage::PassOn, work.sliced(1));
+        return Await(walk, frame, Stage::PassOn, work.sliced(1));
     if (last == u')' && n > 3) {
-        if (const std::optional<Progress> call = StartCall(frame, stack))
+        if (const std::optional<Progress> call = StartCall(frame, walk))
             return *call;
     }
-    return Finished(ReadConstantOrNumber(frame));
+    return Finished(ReadConstantOrNumber(frame.work, walk.ReceivedText(frame)));
 }
 
-std::optional<Evaluator::Progress> Evaluator::StartCall(EvaluationFrame &frame, Stack &stack)
+std::optional<Evaluator::Progress> Evaluator::StartCall(EvaluationFrame &frame, EvaluationWalk &walk)
 {
     const QStringView work = frame.work;
     const qsizetype n = work.size();
@@ -313,50 +325,50 @@ std::optional<Evaluator::Progress> Evaluator::StartCall(EvaluationFrame &frame, 
     frame.builtin = builtin;
     const QStringView argument = work.sliced(open + 1, n - open - 2);
     if (std::holds_alternative<Value>(builtin->preparation))
-        return Await(stack, frame, Stage::InCall, argument);
+        return Await(walk, frame, Stage::InCall, argument);
     if (std::holds_alternative<IntegerText>(builtin->preparation))
-        return Await(stack, frame, Stage::InCall, argument, true);
-    frame.call = std::make_unique<RawCall>();
-    frame.call->argument = argument;
+        return Await(walk, frame, Stage::InCall, argument, true);
+    walk.calls.emplace_back().argument = argument;
+    frame.rawCall = true;
     frame.stage = Stage::InCall;
-    return TakeCallStep(frame, stack);
+    return TakeCallStep(frame, walk);
 }
 
-Evaluator::Progress Evaluator::ContinueCall(EvaluationFrame &frame, double value, Stack &stack)
+Evaluator::Progress Evaluator::ContinueCall(EvaluationFrame &frame, double value, EvaluationWalk &walk)
 {
     const auto &preparation = frame.builtin->preparation;
     if (const auto *prepared = std::get_if<Value>(&preparation))
         return Finished(prepared->compute(*this, value));
     if (const auto *prepared = std::get_if<IntegerText>(&preparation))
         return Finished(prepared->compute(*this, TextFromNumber(value, marks_)));
-    RawCall &call = *frame.call;
+    RawCall &call = walk.calls.back();
     call.pieces[std::size_t(call.piecesDone)] = value;
     ++call.piecesDone;
-    return TakeCallStep(frame, stack);
+    return TakeCallStep(frame, walk);
 }
 
-Evaluator::Progress Evaluator::TakeCallStep(EvaluationFrame &frame, Stack &stack)
+Evaluator::Progress Evaluator::TakeCallStep(EvaluationFrame &frame, EvaluationWalk &walk)
 {
-    const CallStep step = std::get<RawText>(frame.builtin->preparation).next(*this, *frame.call);
+    const CallStep step = std::get<RawText>(frame.builtin->preparation).next(*this, walk.calls.back());
     switch (step.kind) {
     case CallStep::Kind::EvaluatePiece:
-        return Await(stack, frame, Stage::InCall, step.piece);
+        return Await(walk, frame, Stage::InCall, step.piece);
     case CallStep::Kind::IntegerPiece:
-        return Await(stack, frame, Stage::InCall, step.piece, true);
+        return Await(walk, frame, Stage::InCall, step.piece, true);
     case CallStep::Kind::Value:
         break;
     }
     return Finished(step.value);
 }
 
-double Evaluator::ReadConstantOrNumber(const EvaluationFrame &frame)
+double Evaluator::ReadConstantOrNumber(QStringView work, QStringView received)
 {
-    if (const auto valueText = constants_.Find(frame.work))
+    if (const auto valueText = constants_.Find(work))
         return ConstantValue(*valueText);
     try {
-        return NumberFromText(frame.work, marks_);
+        return NumberFromText(work, marks_);
     } catch (const CalcError &error) {
-        Raise(error.number, QStringLiteral("EvaluateExpression"), messages::NotAConstant(frame.received));
+        Raise(error.number, QStringLiteral("EvaluateExpression"), messages::NotAConstant(received));
     }
 }
 

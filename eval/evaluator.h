@@ -14,6 +14,7 @@ class Constants;
 class LifeTable;
 class ScanIndex;
 struct EvaluationFrame;
+struct EvaluationWalk;
 
 // Evaluates expression texts against one set of constants, one life table
 // and one pair of regional marks. It reads them and changes nothing; one
@@ -47,16 +48,14 @@ public:
     struct Progress;
 
 private:
-    using Stack = std::vector<EvaluationFrame>;
-
     double Run(QStringView received, QStringView work);
-    Progress Advance(EvaluationFrame &frame, double value, Stack &stack);
-    Progress StartPiece(EvaluationFrame &frame, Stack &stack);
+    Progress Advance(EvaluationFrame &frame, double value, EvaluationWalk &walk);
+    Progress StartPiece(EvaluationFrame &frame, EvaluationWalk &walk);
     // Nothing when the piece calls no built-in.
-    std::optional<Progress> StartCall(EvaluationFrame &frame, Stack &stack);
-    Progress ContinueCall(EvaluationFrame &frame, double value, Stack &stack);
-    Progress TakeCallStep(EvaluationFrame &frame, Stack &stack);
-    double ReadConstantOrNumber(const EvaluationFrame &frame);
+    std::optional<Progress> StartCall(EvaluationFrame &frame, EvaluationWalk &walk);
+    Progress ContinueCall(EvaluationFrame &frame, double value, EvaluationWalk &walk);
+    Progress TakeCallStep(EvaluationFrame &frame, EvaluationWalk &walk);
+    double ReadConstantOrNumber(QStringView work, QStringView received);
     double IntegralValue(QStringView text, double value) const;
     double ConstantValue(QStringView valueText);
 

@@ -1,5 +1,6 @@
 #include "eval/scanindex.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace dalvino {
@@ -71,30 +72,40 @@ ScanIndex::ScanIndex(QStringView workingCopy)
     : text_(workingCopy)
 {
     const auto n = std::int32_t(text_.size());
-    depth_.resize(std::size_t(n) + 1);
+    const std::size_t entries = std::size_t(n) + 1;
+    tables_.resize((3 + kLevels) * entries);
+    depth_ = tables_.data();
+    firstDrop_ = depth_ + entries;
+    nextColon_ = firstDrop_ + entries;
+    previousOperator_ = nextColon_ + entries;
+
     depth_[0] = 0;
     for (std::int32_t i = 0; i < n; ++i) {
         const QChar c = text_[i];
         depth_[i + 1] = depth_[i] + (c == u'(') - (c == u')');
     }
 
-    // Depths lie in −n … n; `offset` maps them to indices of a plain array.
+    // Depths lie in −n … n; `offset` maps them to indices of plain arrays,
+    // one for the first position at each depth and one a level for the last
+    // operator at each depth, again in one allocation.
     const std::int32_t offset = n + 1;
-    std::vector<std::int32_t> firstAtDepth(std::size_t(2 * n + 3), n);
-    firstDrop_.resize(std::size_t(n) + 1, n);
+    const std::size_t depths = std::size_t(2 * n + 3);
+    std::vector<std::int32_t> atDepth((1 + kLevels) * depths, -1);
+    std::int32_t *firstAtDepth = atDepth.data();
+    std::fill(firstAtDepth, firstAtDepth + depths, n);
+    firstDrop_[n] = n;
     for (std::int32_t i = n - 1; i >= 0; --i) {
         firstAtDepth[std::size_t(depth_[i + 1] + offset)] = i;
         firstDrop_[i] = firstAtDepth[std::size_t(depth_[i] - 1 + offset)];
     }
 
-    nextColon_.resize(std::size_t(n) + 1, n);
+    nextColon_[n] = n;
     for (std::int32_t i = n - 1; i >= 0; --i)
-        nextColon_[std::size_t(i)] = text_[i] == u':' ? i : nextColon_[std::size_t(i) + 1];
+        nextColon_[i] = text_[i] == u':' ? i : nextColon_[i + 1];
 
-    previousOperator_.assign(std::size_t(kLevels) * (std::size_t(n) + 1), -1);
-    std::vector<std::int32_t> lastAtDepth(std::size_t(kLevels) * std::size_t(2 * n + 3), -1);
+    std::int32_t *lastAtDepth = firstAtDepth + depths;
     const auto lastAt = [&](int slot, std::int32_t depth) -> std::int32_t & {
-        return lastAtDepth[std::size_t(slot) * std::size_t(2 * n + 3) + std::size_t(depth + offset)];
+        return lastAtDepth[std::size_t(slot) * depths + std::size_t(depth + offset)];
     };
     for (std::int32_t i = 0; i <= n; ++i) {
         for (int slot = 0; slot < kLevels; ++slot)

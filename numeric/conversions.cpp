@@ -34,6 +34,14 @@ void AppendExponentDigit(long long &exponent, QChar digit)
 double NearestDouble(bool negative, const std::string &intDigits, const std::string &fracDigits,
                      long long exponent)
 {
+    // An integer of at most 15 digits is a double exactly, as it stands.
+    if (fracDigits.empty() && exponent == 0 && intDigits.size() <= 15) {
+        double value = 0.0;
+        for (const char digit : intDigits)
+            value = value * 10.0 + double(digit - '0');
+        return negative ? -value : value;
+    }
+
     std::string literal;
     literal.reserve(intDigits.size() + fracDigits.size() + 24);
     literal += intDigits.empty() ? std::string("0") : intDigits;
