@@ -1,5 +1,6 @@
 #include "calculator/calculator.h"
 #include "support/addressspacelimit.h"
+#include "support/qtprinting.h"
 
 #include <gtest/gtest.h>
 
@@ -46,11 +47,12 @@ protected:
 
 TEST_F(AddressSpace, Of512MiBEvaluatesTheDeepestTexts)
 {
-    const QString expected = Shown(calculator_, kDeepestCalls);
-    EXPECT_EQ(expected, u"22,1902724479209"_s);
+    // Only the children evaluate deep texts, so that the memory those take
+    // is not already free in this process when the next test limits it.
     EXPECT_EQ(test::RunUnderAddressSpaceLimit(Limit512MiB(), [&] { return Shown(calculator_, kDeepestParentheses); }),
               u"1"_s);
-    EXPECT_EQ(test::RunUnderAddressSpaceLimit(Limit512MiB(), [&] { return Shown(calculator_, kDeepestCalls); }), expected);
+    EXPECT_EQ(test::RunUnderAddressSpaceLimit(Limit512MiB(), [&] { return Shown(calculator_, kDeepestCalls); }),
+              u"22,1902724479209"_s);
 }
 
 TEST_F(AddressSpace, TooSmallForTheTextFailsTheRequestAndLogsNoResult)
