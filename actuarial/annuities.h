@@ -1,29 +1,15 @@
 #pragma once
 
-#include <QStringView>
-
 #include <cstdint>
 
 namespace dalvino {
 
-class Evaluator;
+class LifeTable;
 
-// The annuity-due a(x), a(x:n), a(x:y:n) or a(x:y:) for the raw argument
-// text, which it splits at its colons and evaluates part by part.
-double getAnnuity(Evaluator &evaluator, QStringView argument);
-
-// Shared with the insurance values, whose x:n argument is read alike.
-
-// The 1-based position, as an Int16, of the first ":" at or after the 1-based
-// position `from`; 0 when there is none.
-std::int16_t ColonPosition(const Evaluator &evaluator, QStringView text, std::int16_t from);
-
-// A missing integer argument: the argument begins with a colon, or (for the
-// insurance values) holds none.
-[[noreturn]] void RaiseMissingLeadingArgument();
-// A colon followed directly by another.
-[[noreturn]] void RaiseMissingMiddleArgument();
-// Nothing, or no integer, where the term n belongs; quotes the argument.
-[[noreturn]] void RaiseMissingTermArgument(QStringView argument);
+// The life annuity-due of 1 a year with payments at the ages first … last,
+// valued at the age x: Σ l_i / 1.0425^i over the payment ages, divided by
+// D_x. The divisor is D at the age of valuation, also when the payments
+// begin later; an empty range of payments sums to 0.
+double AnnuityValue(const LifeTable &lx, std::int16_t x, std::int16_t first, std::int16_t last);
 
 } // namespace dalvino

@@ -1,22 +1,15 @@
 #include "actuarial/commutation.h"
 
 #include "actuarial/lifetable.h"
-#include "eval/calcerror.h"
-#include "eval/conversions.h"
-#include "eval/floatstatus.h"
+#include "numeric/calcerror.h"
+#include "numeric/floatstatus.h"
+#include "numeric/integers.h"
 
 #include <limits>
 
 namespace dalvino {
 
 namespace {
-
-// The age that every column begins with: the integer text read back as an
-// Int16, so an age beyond that range is an overflow.
-std::int16_t AgeOf(QStringView ageText)
-{
-    return ToInt16(LeadingValue(ageText));
-}
 
 // i + 1 for an Int16 age or loop counter; past 32767 it is an overflow.
 // The loops step once per term, so the step is kept out of a call.
@@ -61,9 +54,8 @@ double DiscountedLives(const LifeTable &lx, std::int32_t age)
     return CheckedDivide(lives, Power(INTEREST_FACTOR, age));
 }
 
-double getq(const LifeTable &lx, QStringView ageText)
+double getq(const LifeTable &lx, std::int16_t x)
 {
-    const std::int16_t x = AgeOf(ageText);
     const std::int16_t x1 = AddInt16(x, 1);
     LifeTable::CheckIndex(x1);
     LifeTable::CheckIndex(x);
@@ -71,32 +63,30 @@ double getq(const LifeTable &lx, QStringView ageText)
     return RoundHalfEven(CheckedMultiply(q, 1000.0), 3);
 }
 
-double getD(const LifeTable &lx, QStringView ageText)
+double getD(const LifeTable &lx, std::int16_t x)
 {
-    return DiscountedLives(lx, AgeOf(ageText));
+    return DiscountedLives(lx, x);
 }
 
-double getN(const LifeTable &lx, QStringView ageText)
+double getN(const LifeTable &lx, std::int16_t x)
 {
     double sum = 0.0;
-    AddDiscountedLives(lx, AgeOf(ageText), OMEGA, sum);
+    AddDiscountedLives(lx, x, OMEGA, sum);
     return sum;
 }
 
-double getS(const LifeTable &lx, QStringView ageText)
+double getS(const LifeTable &lx, std::int16_t x)
 {
     // One running sum over every D_j of every N_i: adding the finished N
     // values instead would round differently in the last digits.
-    const std::int16_t x = AgeOf(ageText);
     double sum = 0.0;
     for (std::int16_t i = x; i <= OMEGA; i = NextAge(i))
         AddDiscountedLives(lx, i, OMEGA, sum);
     return sum;
 }
 
-double getC(const LifeTable &lx, QStringView ageText)
+double getC(const LifeTable &lx, std::int16_t x)
 {
-    const std::int16_t x = AgeOf(ageText);
     const double lives = lx.At(x);
     // x is tested before x + 1 is formed, so the last Int16 age is out of
     // range rather than an overflow.
@@ -105,16 +95,15 @@ double getC(const LifeTable &lx, QStringView ageText)
     return CheckedDivide(deaths, Power(INTEREST_FACTOR, x1));
 }
 
-double getM(const LifeTable &lx, QStringView ageText)
+double getM(const LifeTable &lx, std::int16_t x)
 {
     double sum = 0.0;
-    AddDiscountedDeaths(lx, AgeOf(ageText), OMEGA, sum);
+    AddDiscountedDeaths(lx, x, OMEGA, sum);
     return sum;
 }
 
-double getR(const LifeTable &lx, QStringView ageText)
+double getR(const LifeTable &lx, std::int16_t x)
 {
-    const std::int16_t x = AgeOf(ageText);
     double sum = 0.0;
     for (std::int16_t i = x; i <= OMEGA; i = NextAge(i))
         AddDiscountedDeaths(lx, i, OMEGA, sum);

@@ -1,23 +1,23 @@
 #pragma once
 
-#include <QStringView>
-
 #include <cstdint>
 
 namespace dalvino {
 
 class LifeTable;
 
-// The commutation columns at 4.25 % for the age given as the text of an
-// integer. Every discount power is formed afresh and every sum is added in
-// ascending order of age, which fixes the last digits.
-double getq(const LifeTable &lx, QStringView ageText); // 1000·q_x to 3 decimals
-double getD(const LifeTable &lx, QStringView ageText);
-double getN(const LifeTable &lx, QStringView ageText);
-double getS(const LifeTable &lx, QStringView ageText);
-double getC(const LifeTable &lx, QStringView ageText);
-double getM(const LifeTable &lx, QStringView ageText);
-double getR(const LifeTable &lx, QStringView ageText);
+// The commutation columns at 4.25 % for an age, computed afresh from the
+// table. Every discount power is formed by the power and every sum is added
+// in ascending order of age, which fixes the last digits. Ages beyond the
+// table give 0 where a sum makes no pass, and the subscript-out-of-range
+// error where an entry would be read.
+double getq(const LifeTable &lx, std::int16_t x); // 1000·q_x to 3 decimals
+double getD(const LifeTable &lx, std::int16_t x);
+double getN(const LifeTable &lx, std::int16_t x);
+double getS(const LifeTable &lx, std::int16_t x);
+double getC(const LifeTable &lx, std::int16_t x);
+double getM(const LifeTable &lx, std::int16_t x);
+double getR(const LifeTable &lx, std::int16_t x);
 
 // The building blocks that the annuity and insurance values share with the
 // columns. Each term is added as sum ← term + sum, in ascending order of age,

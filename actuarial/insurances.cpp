@@ -1,120 +1,59 @@
 #include "actuarial/insurances.h"
 
-#include "actuarial/annuities.h"
 #include "actuarial/commutation.h"
+#include "actuarial/formedcolumns.h"
 #include "actuarial/lifetable.h"
-#include "eval/conversions.h"
-#include "eval/evaluator.h"
-#include "eval/floatstatus.h"
-
-#include <QString>
+#include "numeric/floatstatus.h"
 
 namespace dalvino {
 
 namespace {
 
-// The two parts of x:n, each the text of an integer. Their values are taken
-// by evaluating these texts once more, so a constant named with the digits
-// of an integer stands in for it.
-struct AgeAndTerm {
-    QString xText;
-    QString nText;
-    std::int16_t x = 0; // only when read with the age
-};
-
-enum class ReadAge { Yes, No };
-
-AgeAndTerm ReadAgeAndTerm(Evaluator &evaluator, QStringView argument, ReadAge readAge)
+// D at the age of valuation with its own exponent.
+double DiscountedLivesAt(const LifeTable &lx, ValuationAge x)
 {
-    const std::int16_t pos = ColonPosition(evaluator, argument, 1);
-    if (pos <= 1)
-        RaiseMissingLeadingArgument();
-
-    AgeAndTerm parts;
-    parts.xText = TextFromNumber(evaluator.IntegerArgument(argument.first(pos - 1)), evaluator.marks());
-    // The age is converted before the term is looked at, so an age out of
-    // range wins over a missing term.
-    if (readAge == ReadAge::Yes)
-        parts.x = ToInt16(evaluator.EvaluateExpression(parts.xText));
-    const QStringView rest = argument.sliced(pos);
-    if (rest.isEmpty())
-        RaiseMissingTermArgument(argument);
-    // A further colon is no separator: it stays in the term's expression.
-    parts.nText = TextFromNumber(evaluator.IntegerArgument(rest), evaluator.marks());
-    return parts;
+    const double lives = lx.At(x.index);
+    return lives / Power(INTEREST_FACTOR, x.exponent);
 }
 
-// D at the age of xText read directly as a number, not evaluated again.
-double DiscountedLivesAtText(const LifeTable &lx, std::int32_t xi, const QString &xText, RegionalMarks marks)
+double DeathsSum(const LifeTable &lx, std::int16_t x, std::int16_t last)
 {
-    const double lives = lx.At(xi);
-    return lives / Power(INTEREST_FACTOR, NumberFromText(xText, marks));
+    // The sum to the end of the table is M_x, term for term.
+    if (last == OMEGA)
+        return ColumnAt(lx, Column::M, x);
+    double deaths = 0.0;
+    AddDiscountedDeaths(lx, x, last, deaths);
+    return deaths;
 }
 
 } // namespace
 
-double getAx(Evaluator &evaluator, QStringView ageText)
+double TermInsurance(const LifeTable &lx, std::int16_t x, std::int16_t last)
 {
-    const LifeTable &lx = evaluator.lifeTable();
-    const std::int16_t x =
-        ToInt16(LeadingValue(TextFromNumber(evaluator.IntegerArgument(ageText), evaluator.marks())));
-    double deaths = 0.0;
-    AddDiscountedDeaths(lx, x, OMEGA, deaths);
-    return CheckedDivide(deaths, DiscountedLives(lx, x));
+    const double deaths = DeathsSum(lx, x, last);
+    return CheckedDivide(deaths, ColumnAt(lx, Column::D, x));
 }
 
-double getAx1n(Evaluator &evaluator, QStringView argument)
+double PureEndowment(const LifeTable &lx, std::int16_t k, ValuationAge x)
 {
-    const LifeTable &lx = evaluator.lifeTable();
-    const AgeAndTerm parts = ReadAgeAndTerm(evaluator, argument, ReadAge::Yes);
-    const std::int16_t end = ToInt16(parts.x + evaluator.EvaluateExpression(parts.nText));
-    const std::int16_t last = SubtractInt16(end, 1);
-    double deaths = 0.0;
-    AddDiscountedDeaths(lx, parts.x, last, deaths);
-    return CheckedDivide(deaths, DiscountedLives(lx, parts.x));
-}
-
-double getAxn1(Evaluator &evaluator, QStringView argument)
-{
-    const LifeTable &lx = evaluator.lifeTable();
-    const RegionalMarks marks = evaluator.marks();
-    const AgeAndTerm parts = ReadAgeAndTerm(evaluator, argument, ReadAge::No);
-    const double nValue = evaluator.EvaluateExpression(parts.nText);
-    const double xValue = evaluator.EvaluateExpression(parts.xText);
-    const std::int16_t k = ToInt16(CheckedAdd(nValue, xValue));
     LifeTable::CheckIndex(k);
     // The age of valuation is never narrowed to 16 bits here.
-    const std::int32_t xi = ToInt32(NumberFromText(parts.xText, marks));
-    LifeTable::CheckIndex(xi);
-    const double survivors = DiscountedLives(lx, k);
-    return CheckedDivide(survivors, DiscountedLivesAtText(lx, xi, parts.xText, marks));
+    LifeTable::CheckIndex(x.index);
+    const double survivors = ColumnAt(lx, Column::D, k);
+    return CheckedDivide(survivors, DiscountedLivesAt(lx, x));
 }
 
-double getAxn(Evaluator &evaluator, QStringView argument)
+double EndowmentInsurance(const LifeTable &lx, std::int16_t x, std::int16_t last, std::int16_t k,
+                          ValuationAge valuation)
 {
-    const LifeTable &lx = evaluator.lifeTable();
-    const RegionalMarks marks = evaluator.marks();
-    const AgeAndTerm parts = ReadAgeAndTerm(evaluator, argument, ReadAge::Yes);
-    const std::int16_t end = ToInt16(parts.x + evaluator.EvaluateExpression(parts.nText));
-    // The age at maturity, formed a second time from the two texts.
-    const double nValue = evaluator.EvaluateExpression(parts.nText);
-    const double xValue = evaluator.EvaluateExpression(parts.xText);
-    const std::int16_t k = ToInt16(nValue + xValue);
-    const std::int16_t last = SubtractInt16(end, 1);
-
-    double deaths = 0.0;
-    AddDiscountedDeaths(lx, parts.x, last, deaths);
-
+    const double deaths = DeathsSum(lx, x, last);
     LifeTable::CheckIndex(k);
-    const std::int32_t xi = ToInt32(NumberFromText(parts.xText, marks));
-    LifeTable::CheckIndex(xi);
-    LifeTable::CheckIndex(parts.x);
-
+    LifeTable::CheckIndex(valuation.index);
+    LifeTable::CheckIndex(x);
     // The pure endowment and the term insurance are each divided by D_x and
     // then added, which is not the same in the last bits as (S + D_k) / D_x.
-    const double endowment =
-        CheckedDivide(DiscountedLives(lx, k), DiscountedLivesAtText(lx, xi, parts.xText, marks));
-    const double term = CheckedDivide(deaths, DiscountedLives(lx, parts.x));
+    const double endowment = CheckedDivide(ColumnAt(lx, Column::D, k), DiscountedLivesAt(lx, valuation));
+    const double term = CheckedDivide(deaths, ColumnAt(lx, Column::D, x));
     return CheckedAdd(term, endowment);
 }
 

@@ -1,17 +1,31 @@
 #pragma once
 
-#include <QStringView>
+#include <cstdint>
 
 namespace dalvino {
 
-class Evaluator;
+class LifeTable;
 
-// Net single premiums of a benefit of 1 at 4.25 %.
-// Whole-life insurance; the argument is already the text of an integer.
-double getAx(Evaluator &evaluator, QStringView ageText);
-// The others take the raw argument text x:n.
-double getAx1n(Evaluator &evaluator, QStringView argument); // term insurance
-double getAxn1(Evaluator &evaluator, QStringView argument); // pure endowment
-double getAxn(Evaluator &evaluator, QStringView argument);  // endowment insurance
+// Net single premiums of a benefit of 1 at 4.25 %. A death benefit is paid at
+// the end of the year of death.
+
+// Term insurance for the deaths at the ages x … last, over D_x; the
+// whole-life insurance is the one with last = OMEGA.
+double TermInsurance(const LifeTable &lx, std::int16_t x, std::int16_t last);
+
+// The age of valuation of a pure endowment, as read from its argument: the
+// 32-bit index of its entry and the exponent of its discount power.
+struct ValuationAge {
+    std::int32_t index = 0;
+    double exponent = 0.0;
+};
+
+// Pure endowment: 1 paid at the age k to a person aged x, D_k / D_x.
+double PureEndowment(const LifeTable &lx, std::int16_t k, ValuationAge x);
+
+// Endowment insurance: the term insurance for the ages x … last and the pure
+// endowment at the age k, each divided by D_x and then added.
+double EndowmentInsurance(const LifeTable &lx, std::int16_t x, std::int16_t last, std::int16_t k,
+                          ValuationAge valuation);
 
 } // namespace dalvino

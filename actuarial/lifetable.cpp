@@ -1,7 +1,8 @@
 #include "actuarial/lifetable.h"
 
-#include "eval/calcerror.h"
-#include "eval/conversions.h"
+#include "numeric/calcerror.h"
+#include "numeric/conversions.h"
+#include "numeric/integers.h"
 
 #include <algorithm>
 #include <limits>
@@ -12,6 +13,7 @@ void LifeTable::Store(std::int32_t age, double value)
 {
     CheckIndex(age);
     lx_[static_cast<std::size_t>(age)] = value;
+    holdsBuiltin_ = false;
 }
 
 void LifeTable::RaiseOutOfRange()
@@ -48,6 +50,7 @@ void LoadLifeTable(LifeTable &table, QStringView text)
 void LoadLifeTable(LifeTable &table)
 {
     LoadLifeTable(table, BuiltinLifeTableText());
+    table.holdsBuiltin_ = true;
 }
 
 } // namespace dalvino

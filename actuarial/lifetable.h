@@ -25,6 +25,9 @@ public:
         return lx_[static_cast<std::size_t>(age)];
     }
     void Store(std::int32_t age, double value);
+    // Whether the table holds the built-in text's values and nothing else,
+    // so that the columns formed once for that text may stand for it.
+    bool HoldsBuiltinTable() const { return holdsBuiltin_; }
     // The bounds test alone.
     static void CheckIndex(std::int32_t age)
     {
@@ -36,6 +39,8 @@ private:
     [[noreturn]] static void RaiseOutOfRange();
 
     std::array<double, kSize> lx_{};
+    bool holdsBuiltin_ = false;
+    friend void LoadLifeTable(LifeTable &table);
 };
 
 // The built-in life-table text: 108 fields, each ended by "!", with the

@@ -3,7 +3,7 @@
 
 #include "bench/cases.h"
 #include "calculator/calculator.h"
-#include "eval/conversions.h"
+#include "numeric/conversions.h"
 
 #include <benchmark/benchmark.h>
 
@@ -84,8 +84,7 @@ void BM_FloorOfS0(benchmark::State &state)
 const bool registered = [] {
     benchmark::RegisterBenchmark("floor: arithmetic of S(0)", BM_FloorOfS0)->Unit(benchmark::kMicrosecond)->UseRealTime();
     for (const bench::Case &c : bench::Cases()) {
-        // Long texts run on a thread of their own, so only the wall
-        // clock sees all of their work.
+        // The wall clock, as the user waits for the result.
         benchmark::RegisterBenchmark(c.name, BM_Calculate, c)->Unit(benchmark::kMicrosecond)->UseRealTime();
     }
     return true;

@@ -22,7 +22,7 @@ namespace {
 using namespace dalvino;
 
 // What any text may add to the resident memory of the idle program.
-constexpr long kAllowanceKiB = 64 * 1024;
+constexpr long kAllowanceKiB = 16 * 1024;
 
 // A field of /proc/self/status in KiB, such as "VmRSS" or "VmHWM".
 long StatusKiB(const char *field)

@@ -1,28 +1,15 @@
 #include "calculator/calculator.h"
 
-#include "calculator/largestack.h"
-#include "eval/calcerror.h"
-#include "eval/conversions.h"
 #include "eval/evaluator.h"
+#include "numeric/calcerror.h"
+#include "numeric/conversions.h"
+#include "numeric/messages.h"
+
+#include <new>
 
 namespace dalvino {
 
 namespace {
-
-// Texts up to this length nest too shallowly to strain any thread's stack,
-// so they are evaluated where the request runs.
-constexpr qsizetype kShallowTextLength = 200;
-
-double Evaluate(const Constants &constants, const LifeTable &lifeTable, RegionalMarks marks,
-                const QString &expression)
-{
-    Evaluator evaluator(constants, lifeTable, marks);
-    if (expression.size() <= kShallowTextLength)
-        return evaluator.EvaluateExpression(expression);
-    double value = 0.0;
-    RunOnLargeStack([&] { value = evaluator.EvaluateExpression(expression); });
-    return value;
-}
 
 CalculationOutcome Failure(QString resultText, QString description)
 {
@@ -67,8 +54,7 @@ CalculationOutcome Calculator::Calculate(const CalculationRequest &request)
         // A name given twice would leave it unclear which value the
         // expression means, so the request stops before anything happens.
         if (!constants_.Add(name, value)) {
-            return Failure(QString(), QStringLiteral("Η σταθερά '") + name
-                                          + QStringLiteral("' ορίζεται δύο φορές"));
+            return Failure(QString(), messages::ConstantDefinedTwice(name));
         }
     }
 
@@ -81,13 +67,17 @@ CalculationOutcome Calculator::Calculate(const CalculationRequest &request)
     CalculationOutcome outcome;
     try {
         const RegionalMarks marks = regionalMarks();
-        double value = Evaluate(constants_, lifeTable_, marks, expression);
+        Evaluator evaluator(constants_, lifeTable_, marks);
+        double value = evaluator.EvaluateExpression(expression);
         if (roundMode_ == RoundMode::ThreeDecimals)
             value = RoundHalfEven(value, 3);
         outcome.resultText = GeneralFormat(value, marks);
         outcome.value = value;
     } catch (const CalcError &error) {
         return Failure(QString(), error.description);
+    } catch (const std::bad_alloc &) {
+        // Memory that cannot be had is a failure of the request, never a value.
+        return Failure(QString(), QString::fromUtf16(messages::kOutOfMemory));
     }
 
     if (logSink_) {

@@ -3,7 +3,7 @@
 // The one public header of the calculator core: what a window, a test or a
 // tool needs to run calculations.
 
-#include "eval/regionalmarks.h"
+#include "numeric/regionalmarks.h"
 #include "eval/constants.h"
 #include "actuarial/lifetable.h"
 
@@ -74,7 +74,6 @@ public:
 
     // Logging is on exactly while a sink is set. The sink is not owned.
     void setLogSink(LogSink *sink) { logSink_ = sink; }
-    LogSink *logSink() const { return logSink_; }
     bool LogOpen() const { return logSink_ != nullptr; }
 
     // The regional marks; without an explicit pair, the system's are read

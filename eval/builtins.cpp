@@ -1,52 +1,28 @@
 #include "eval/builtins.h"
 
-#include "actuarial/annuities.h"
-#include "actuarial/commutation.h"
-#include "actuarial/insurances.h"
-#include "actuarial/lifetable.h"
-#include "eval/calcerror.h"
-#include "eval/conversions.h"
+#include "eval/actuarialcalls.h"
 #include "eval/evaluator.h"
-#include "eval/floatstatus.h"
+#include "numeric/calcerror.h"
+#include "numeric/conversions.h"
+#include "numeric/floatstatus.h"
+#include "numeric/messages.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace dalvino {
 
 namespace {
 
-enum class Builtin {
-    Sin, Cos, Tan, Atn, Sqr, Exp, Log, Factorial,
-    L, Q, D, N, S, C, M, R,
-    Annuity, Axn1, Ax, Axn, Ax1n,
-};
+// --- the elementary functions, which raise their own errors ---
 
-struct NamedBuiltin {
-    const char16_t *name;
-    Builtin builtin;
-};
+double Sine(Evaluator &, double x) { return std::sin(x); }
+double Cosine(Evaluator &, double x) { return std::cos(x); }
+double Tangent(Evaluator &, double x) { return std::tan(x); }
+double Arctangent(Evaluator &, double x) { return std::atan(x); }
 
-// In the order of comparison; all names differ, so the first match is the only one.
-constexpr NamedBuiltin kBuiltins[] = {
-    {u"sin", Builtin::Sin}, {u"cos", Builtin::Cos}, {u"tan", Builtin::Tan},
-    {u"atn", Builtin::Atn}, {u"sqr", Builtin::Sqr}, {u"exp", Builtin::Exp},
-    {u"log", Builtin::Log}, {u"factorial", Builtin::Factorial},
-    {u"l", Builtin::L}, {u"q", Builtin::Q}, {u"d", Builtin::D}, {u"n", Builtin::N},
-    {u"s", Builtin::S}, {u"c", Builtin::C}, {u"m", Builtin::M}, {u"r", Builtin::R},
-    {u"a", Builtin::Annuity}, {u"axn1", Builtin::Axn1}, {u"ax", Builtin::Ax},
-    {u"axn", Builtin::Axn}, {u"ax1n", Builtin::Ax1n},
-};
-
-std::optional<Builtin> Lookup(QStringView lowerName)
-{
-    for (const NamedBuiltin &entry : kBuiltins) {
-        if (lowerName == QStringView(entry.name))
-            return entry.builtin;
-    }
-    return std::nullopt;
-}
-
-double SquareRoot(double x)
+double SquareRoot(Evaluator &, double x)
 {
     if (x < 0.0)
         RaiseStandard(ErrorNumber::InvalidArgument);
@@ -54,7 +30,7 @@ double SquareRoot(double x)
     return std::sqrt(x) + 0.0;
 }
 
-double Exponential(double x)
+double Exponential(Evaluator &, double x)
 {
     const double result = std::exp(x);
     if (!std::isfinite(result))
@@ -62,96 +38,88 @@ double Exponential(double x)
     return result;
 }
 
-double NaturalLogarithm(double x)
+double NaturalLogarithm(Evaluator &, double x)
 {
     if (x <= 0.0)
         RaiseStandard(ErrorNumber::InvalidArgument);
     return std::log(x);
 }
 
-// The integral argument as the plain digits the column operations read.
-QString IntegerText(Evaluator &evaluator, QStringView argument)
+double FactorialOf(Evaluator &evaluator, double x)
 {
-    return TextFromNumber(evaluator.IntegerArgument(argument), evaluator.marks());
+    return Factorial(x, evaluator.marks());
 }
 
-double SurvivorsAt(Evaluator &evaluator, QStringView argument)
+// --- the columns, at the age given as the text of an integer ---
+
+template <Column column>
+double ColumnOf(Evaluator &evaluator, QStringView ageText)
 {
-    const QString text = IntegerText(evaluator, argument);
-    const std::int32_t age = ToInt32(NumberFromText(text, evaluator.marks()));
-    return evaluator.lifeTable().At(age);
+    return ColumnAtAgeText(evaluator.lifeTable(), column, ageText);
 }
+
+// One row per built-in, in the order of comparison; all names differ, so the
+// first match is the only one.
+constexpr Builtin kBuiltins[] = {
+    {u"sin", Value{Sine}},
+    {u"cos", Value{Cosine}},
+    {u"tan", Value{Tangent}},
+    {u"atn", Value{Arctangent}},
+    {u"sqr", Value{SquareRoot}},
+    {u"exp", Value{Exponential}},
+    {u"log", Value{NaturalLogarithm}},
+    {u"factorial", Value{FactorialOf}},
+    {u"l", IntegerText{SurvivorsAtAgeText}},
+    {u"q", IntegerText{ColumnOf<Column::q>}},
+    {u"d", IntegerText{ColumnOf<Column::D>}},
+    {u"n", IntegerText{ColumnOf<Column::N>}},
+    {u"s", IntegerText{ColumnOf<Column::S>}},
+    {u"c", IntegerText{ColumnOf<Column::C>}},
+    {u"m", IntegerText{ColumnOf<Column::M>}},
+    {u"r", IntegerText{ColumnOf<Column::R>}},
+    {u"a", RawText{AnnuityCall}},
+    {u"axn1", RawText{PureEndowmentCall}},
+    {u"ax", IntegerText{WholeLifeInsuranceAtAgeText}},
+    {u"axn", RawText{EndowmentInsuranceCall}},
+    {u"ax1n", RawText{TermInsuranceCall}},
+};
+
+constexpr qsizetype kLongestName = [] {
+    std::size_t longest = 0;
+    for (const Builtin &builtin : kBuiltins)
+        longest = std::max(longest, std::u16string_view(builtin.name).size());
+    return qsizetype(longest);
+}();
 
 } // namespace
+
+const Builtin *FindBuiltin(QStringView lowerName)
+{
+    if (lowerName.size() > kLongestName)
+        return nullptr;
+    for (const Builtin &builtin : kBuiltins) {
+        if (lowerName == QStringView(builtin.name))
+            return &builtin;
+    }
+    return nullptr;
+}
+
+qsizetype LongestBuiltinName()
+{
+    return kLongestName;
+}
 
 double Factorial(double x, RegionalMarks marks)
 {
     const std::int32_t integer = ToInt32(x);
-    if (double(integer) != x) {
-        Raise(ErrorNumber::ErrExpression, QStringLiteral("Factorial"),
-              QStringLiteral("Το όρισμα στην Factorial(") + GeneralFormat(x, marks)
-                  + QStringLiteral(")") + QStringLiteral(" δεν είναι ακέραιος"));
-    }
+    if (double(integer) != x)
+        Raise(ErrorNumber::ErrExpression, QStringLiteral("Factorial"), messages::FactorialOfNonInteger(GeneralFormat(x, marks)));
     double product = 1.0;
     while (x > 1.0) {
         product = CheckedMultiply(product, x);
         x = CheckedSubtract(x, 1.0);
     }
     return product;
-}
-
-std::optional<double> CallBuiltin(Evaluator &evaluator, QStringView lowerName, QStringView argument)
-{
-    const std::optional<Builtin> builtin = Lookup(lowerName);
-    if (!builtin)
-        return std::nullopt;
-
-    const LifeTable &lx = evaluator.lifeTable();
-    switch (*builtin) {
-    case Builtin::Sin:
-        return std::sin(evaluator.EvaluateExpression(argument));
-    case Builtin::Cos:
-        return std::cos(evaluator.EvaluateExpression(argument));
-    case Builtin::Tan:
-        return std::tan(evaluator.EvaluateExpression(argument));
-    case Builtin::Atn:
-        return std::atan(evaluator.EvaluateExpression(argument));
-    case Builtin::Sqr:
-        return SquareRoot(evaluator.EvaluateExpression(argument));
-    case Builtin::Exp:
-        return Exponential(evaluator.EvaluateExpression(argument));
-    case Builtin::Log:
-        return NaturalLogarithm(evaluator.EvaluateExpression(argument));
-    case Builtin::Factorial:
-        return Factorial(evaluator.EvaluateExpression(argument), evaluator.marks());
-    case Builtin::L:
-        return SurvivorsAt(evaluator, argument);
-    case Builtin::Q:
-        return getq(lx, IntegerText(evaluator, argument));
-    case Builtin::D:
-        return getD(lx, IntegerText(evaluator, argument));
-    case Builtin::N:
-        return getN(lx, IntegerText(evaluator, argument));
-    case Builtin::S:
-        return getS(lx, IntegerText(evaluator, argument));
-    case Builtin::C:
-        return getC(lx, IntegerText(evaluator, argument));
-    case Builtin::M:
-        return getM(lx, IntegerText(evaluator, argument));
-    case Builtin::R:
-        return getR(lx, IntegerText(evaluator, argument));
-    case Builtin::Ax:
-        return getAx(evaluator, IntegerText(evaluator, argument));
-    case Builtin::Annuity:
-        return getAnnuity(evaluator, argument);
-    case Builtin::Axn1:
-        return getAxn1(evaluator, argument);
-    case Builtin::Axn:
-        return getAxn(evaluator, argument);
-    case Builtin::Ax1n:
-        return getAx1n(evaluator, argument);
-    }
-    return std::nullopt;
 }
 
 } // namespace dalvino

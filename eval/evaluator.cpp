@@ -1,14 +1,43 @@
+// How the evaluator walks a text.
+//
+// A text is evaluated by one loop over a stack of frames held on the heap,
+// not by recursion: a text of 32766 characters can nest as many levels
+// deep, and the thread that calculates may have a small stack. Each frame is
+// one piece of the working copy on its way to a value, with the stage it has
+// reached. The loop advances the frame on top by one stage. A stage either
+// finishes the piece, and its value goes to the frame below, or pushes the
+// frame of a sub-piece to be evaluated first and names the stage of its own
+// that takes up that value. An error is thrown from the stage that raises
+// it and leaves the loop at once, dropping the stack; so a deep text fails
+// as fast as it succeeds.
+//
+// The stages of a piece:
+//   Start             split at the loosest operator; or strip the brackets,
+//                     take a sign, call a built-in, read a constant or a number
+//   AfterRight        the right operand of ^ * / + - is known: the left next
+//   AfterLeft         both are known: combine them
+//   AfterIntegerLeft  the left operand of \ or % is known: the right next
+//   AfterIntegerRight both are known: divide
+//   AfterNegated      the operand of a leading "-" is known: negate it
+//   PassOn            the value of the inner piece is the piece's value
+//   InCall            a piece of a built-in's argument is known: the call
+//                     goes on, with another piece or with its value
+//
+// The operand order is that of the recursive reading of the text: the right
+// operand first for ^ * / + -, the left first for \ and %, and each
+// built-in's pieces in its own order; so the same error wins in every case.
+
 #include "eval/evaluator.h"
 
 #include "eval/builtins.h"
-#include "eval/calcerror.h"
 #include "eval/constants.h"
-#include "eval/conversions.h"
-#include "eval/floatstatus.h"
 #include "eval/scanindex.h"
+#include "numeric/calcerror.h"
+#include "numeric/conversions.h"
+#include "numeric/floatstatus.h"
+#include "numeric/messages.h"
 
 #include <limits>
-#include <optional>
 
 namespace dalvino {
 
@@ -18,16 +47,21 @@ namespace {
 // last must still be one.
 constexpr qsizetype kLongestWorkingCopy = 32766;
 
-QString Quoted(const char16_t *prefix, QStringView text, const char16_t *suffix)
-{
-    QString quoted = QString::fromUtf16(prefix);
-    quoted.append(text);
-    quoted.append(QString::fromUtf16(suffix));
-    return quoted;
-}
+constexpr std::size_t kFramesAtFirst = 16;
 
-// Makes `index` the one that sub-expressions resolve against for as long as
-// this object lives.
+enum class Stage : std::uint8_t {
+    Start,
+    AfterRight,
+    AfterLeft,
+    AfterIntegerLeft,
+    AfterIntegerRight,
+    AfterNegated,
+    PassOn,
+    InCall,
+};
+
+// Makes `index` the one that pieces resolve against for as long as this
+// object lives.
 class IndexScope {
 public:
     IndexScope(const ScanIndex *&slot, const ScanIndex *index)
@@ -44,6 +78,22 @@ private:
     const ScanIndex *saved_;
 };
 
+double Combine(QChar op, double left, double right)
+{
+    switch (op.unicode()) {
+    case u'^':
+        return Power(left, right);
+    case u'*':
+        return CheckedMultiply(left, right);
+    case u'/':
+        return CheckedDivide(left, right);
+    case u'+':
+        return CheckedAdd(left, right);
+    default:
+        return CheckedSubtract(left, right);
+    }
+}
+
 double IntegerQuotientOrRemainder(QChar op, double left, double right)
 {
     const std::int32_t dividend = ToInt32(left);
@@ -59,6 +109,64 @@ double IntegerQuotientOrRemainder(QChar op, double left, double right)
 
 } // namespace
 
+// One piece on its way to a value. Frames are plain values, so that the
+// stack moves them as bytes.
+struct EvaluationFrame {
+    QStringView work; // the piece of the working copy
+    Stage stage = Stage::Start;
+    // The value must be an integer argument, tested once it is known.
+    bool integerArgument = false;
+    // The frame's raw-text call is the one on top of the walk's calls.
+    bool rawCall = false;
+    QChar op;             // the operator split at
+    QStringView pending;  // the operand still to evaluate
+    double operand = 0.0; // the operand evaluated first
+    const Builtin *builtin = nullptr;
+};
+
+// One walk over a text: its frames, the raw-text calls in progress among
+// them, and the text as received, which the descriptions of the whole
+// text quote.
+struct EvaluationWalk {
+    std::vector<EvaluationFrame> frames;
+    std::vector<RawCall> calls;
+    QStringView received;
+
+    QStringView ReceivedText(const EvaluationFrame &frame) const
+    {
+        return &frame == frames.data() ? received : frame.work;
+    }
+};
+
+// What a stage did: finished its piece with a value, or pushed a sub-piece.
+struct Evaluator::Progress {
+    bool finished = false;
+    double value = 0.0;
+};
+
+namespace {
+
+using Progress = Evaluator::Progress;
+
+Progress Finished(double value)
+{
+    return {true, value};
+}
+
+// Goes on at `then` once the piece, pushed on top, has its value.
+Progress Await(EvaluationWalk &walk, EvaluationFrame &frame, Stage then, QStringView piece,
+               bool integerArgument = false)
+{
+    frame.stage = then;
+    // The push may move the frames, `frame` among them; it is not used after.
+    EvaluationFrame &pushed = walk.frames.emplace_back();
+    pushed.work = piece;
+    pushed.integerArgument = integerArgument;
+    return {};
+}
+
+} // namespace
+
 Evaluator::Evaluator(const Constants &constants, const LifeTable &lifeTable, RegionalMarks marks)
     : constants_(constants), lifeTable_(lifeTable), marks_(marks)
 {
@@ -68,11 +176,6 @@ Evaluator::~Evaluator() = default;
 
 double Evaluator::EvaluateExpression(QStringView text)
 {
-    // A piece of the working copy being evaluated has no spaces and is
-    // already indexed.
-    if (index_ && index_->Holds(text))
-        return EvaluateWorkingCopy(text, text);
-
     QString stripped;
     QStringView work = text;
     if (text.contains(u' ')) {
@@ -86,11 +189,187 @@ double Evaluator::EvaluateExpression(QStringView text)
         return 0.0;
 
     // A new evaluation: the constants may have changed since the last one.
+    // The actuarial calls evaluate integer texts of their own in the midst
+    // of one, and those are no new evaluation.
     if (!index_)
         readValues_.clear();
     const ScanIndex index(work, constants_, marks_);
     const IndexScope scope(index_, &index);
-    return EvaluateWorkingCopy(text, work);
+    return Run(text, work);
+}
+
+double Evaluator::IntegerArgument(QStringView text)
+{
+    return IntegralValue(text, EvaluateExpression(text));
+}
+
+double Evaluator::IntegralValue(QStringView text, double value) const
+{
+    // The test is made on the 15-digit text, so a value that misses an
+    // integer only below its 15th digit counts as that integer.
+    const QString written = TextFromNumber(value, marks_);
+    const std::int32_t integer = ToInt32(NumberFromText(written, marks_));
+    const double readBack = NumberFromText(written, marks_);
+    if (readBack != double(integer))
+        Raise(ErrorNumber::ErrExpression, QStringLiteral(" "), messages::NotAnInteger(text));
+    return readBack;
+}
+
+double Evaluator::Run(QStringView received, QStringView work)
+{
+    EvaluationWalk walk;
+    // Enough for every everyday expression at once; deeper texts grow it.
+    walk.frames.reserve(kFramesAtFirst);
+    walk.frames.emplace_back().work = work;
+    walk.received = received;
+
+    double value = 0.0; // the value of the piece last finished
+    for (;;) {
+        const Progress progress = Advance(walk.frames.back(), value, walk);
+        if (!progress.finished)
+            continue;
+        const EvaluationFrame &finished = walk.frames.back();
+        value = finished.integerArgument ? IntegralValue(finished.work, progress.value) : progress.value;
+        if (finished.rawCall)
+            walk.calls.pop_back();
+        walk.frames.pop_back();
+        if (walk.frames.empty())
+            return value;
+    }
+}
+
+Evaluator::Progress Evaluator::Advance(EvaluationFrame &frame, double value, EvaluationWalk &walk)
+{
+    switch (frame.stage) {
+    case Stage::Start:
+        return StartPiece(frame, walk);
+    case Stage::AfterRight:
+        frame.operand = value;
+        return Await(walk, frame, Stage::AfterLeft, frame.pending);
+    case Stage::AfterLeft:
+        return Finished(Combine(frame.op, value, frame.operand));
+    case Stage::AfterIntegerLeft:
+        frame.operand = value;
+        return Await(walk, frame, Stage::AfterIntegerRight, frame.pending);
+    case Stage::AfterIntegerRight:
+        return Finished(IntegerQuotientOrRemainder(frame.op, frame.operand, value));
+    case Stage::AfterNegated:
+        return Finished(Negate(value));
+    case Stage::PassOn:
+        return Finished(value);
+    case Stage::InCall:
+        return ContinueCall(frame, value, walk);
+    }
+    return Finished(value);
+}
+
+Evaluator::Progress Evaluator::StartPiece(EvaluationFrame &frame, EvaluationWalk &walk)
+{
+    const QStringView work = frame.work;
+    const qsizetype n = work.size();
+    if (n == 0)
+        return Finished(0.0);
+
+    // The one scan for the operator to split at.
+    const qsizetype begin = index_->OffsetOf(work);
+    const ScanResult scan = index_->Scan(begin, begin + n);
+    switch (scan.outcome) {
+    case ScanResult::Outcome::TooManyClosing:
+        Raise(ErrorNumber::ErrExpression, QStringLiteral("EvaluateExpression"), messages::TooManyClosing(walk.ReceivedText(frame)));
+    case ScanResult::Outcome::MissingClosing:
+        Raise(ErrorNumber::ErrMissingParen, QStringLiteral("EvaluateExpression"), messages::MissingClosing(walk.ReceivedText(frame)));
+    case ScanResult::Outcome::Split: {
+        const qsizetype at = scan.position - begin;
+        frame.op = work[at];
+        const QStringView left = work.first(at);
+        const QStringView right = work.sliced(at + 1);
+        if (frame.op == u'\\' || frame.op == u'%') {
+            frame.pending = right;
+            return Await(walk, frame, Stage::AfterIntegerLeft, left);
+        }
+        // Every other operator takes its right operand first.
+        frame.pending = left;
+        return Await(walk, frame, Stage::AfterRight, right);
+    }
+    case ScanResult::Outcome::NoOperator:
+        break;
+    }
+
+    const QChar first = work.front();
+    const QChar last = work.back();
+    if (first == u'(' && last == u')')
+        return Await(walk, frame, Stage::PassOn, work.sliced(1, n - 2));
+    if (first == u'-')
+        return Await(walk, frame, Stage::AfterNegated, work.sliced(1));
+    if (first == u'+')
+        return Await(walk, frame, Stage::PassOn, work.sliced(1));
+    if (last == u')' && n > 3) {
+        if (const std::optional<Progress> call = StartCall(frame, walk))
+            return *call;
+    }
+    return Finished(ReadConstantOrNumber(frame.work, walk.ReceivedText(frame)));
+}
+
+std::optional<Evaluator::Progress> Evaluator::StartCall(EvaluationFrame &frame, EvaluationWalk &walk)
+{
+    const QStringView work = frame.work;
+    const qsizetype n = work.size();
+    // Only a name as short as the built-in ones can be a call; the search
+    // for its "(" stops there.
+    const qsizetype open = work.first(std::min<qsizetype>(n, LongestBuiltinName() + 1)).indexOf(u'(');
+    if (open < 0)
+        return std::nullopt;
+    const Builtin *builtin = FindBuiltin(work.first(open).toString().toLower());
+    if (!builtin)
+        return std::nullopt;
+    frame.builtin = builtin;
+    const QStringView argument = work.sliced(open + 1, n - open - 2);
+    if (std::holds_alternative<Value>(builtin->preparation))
+        return Await(walk, frame, Stage::InCall, argument);
+    if (std::holds_alternative<IntegerText>(builtin->preparation))
+        return Await(walk, frame, Stage::InCall, argument, true);
+    walk.calls.emplace_back().argument = argument;
+    frame.rawCall = true;
+    frame.stage = Stage::InCall;
+    return TakeCallStep(frame, walk);
+}
+
+Evaluator::Progress Evaluator::ContinueCall(EvaluationFrame &frame, double value, EvaluationWalk &walk)
+{
+    const auto &preparation = frame.builtin->preparation;
+    if (const auto *prepared = std::get_if<Value>(&preparation))
+        return Finished(prepared->compute(*this, value));
+    if (const auto *prepared = std::get_if<IntegerText>(&preparation))
+        return Finished(prepared->compute(*this, TextFromNumber(value, marks_)));
+    RawCall &call = walk.calls.back();
+    call.pieces[std::size_t(call.piecesDone)] = value;
+    ++call.piecesDone;
+    return TakeCallStep(frame, walk);
+}
+
+Evaluator::Progress Evaluator::TakeCallStep(EvaluationFrame &frame, EvaluationWalk &walk)
+{
+    const CallStep step = std::get<RawText>(frame.builtin->preparation).next(*this, walk.calls.back());
+    switch (step.kind) {
+    case CallStep::Kind::EvaluatePiece:
+        return Await(walk, frame, Stage::InCall, step.piece);
+    case CallStep::Kind::IntegerPiece:
+        return Await(walk, frame, Stage::InCall, step.piece, true);
+    case CallStep::Kind::Value:
+        break;
+    }
+    return Finished(step.value);
+}
+
+double Evaluator::ReadConstantOrNumber(QStringView work, QStringView received)
+{
+    if (const auto valueText = constants_.Find(work))
+        return ConstantValue(*valueText);
+    try {
+        return NumberFromText(work, marks_);
+    } catch (const CalcError &error) {
+        Raise(error.number, QStringLiteral("EvaluateExpression"), messages::NotAConstant(received));
+    }
 }
 
 double Evaluator::ConstantValue(QStringView valueText)
@@ -114,82 +393,6 @@ double Evaluator::ConstantValue(QStringView valueText)
     }
 }
 
-double Evaluator::EvaluateWorkingCopy(QStringView received, QStringView work)
-{
-    const qsizetype n = work.size();
-    if (n == 0)
-        return 0.0;
-
-    const qsizetype begin = index_->OffsetOf(work);
-    const ScanResult scan = index_->Scan(begin, begin + n);
-    switch (scan.outcome) {
-    case ScanResult::Outcome::TooManyClosing:
-        Raise(ErrorNumber::ErrExpression, QStringLiteral("EvaluateExpression"),
-              Quoted(u"Πολλές ) σε '", received, u"'"));
-    case ScanResult::Outcome::MissingClosing:
-        Raise(ErrorNumber::ErrMissingParen, QStringLiteral("EvaluateExpression"),
-              Quoted(u"Απουσία ) σε '", received, u"'"));
-    case ScanResult::Outcome::Split: {
-        const qsizetype at = scan.position - begin;
-        const QChar op = work[at];
-        const QStringView leftText = work.first(at);
-        const QStringView rightText = work.sliced(at + 1);
-        if (op == u'\\' || op == u'%') {
-            const double left = EvaluateExpression(leftText);
-            const double right = EvaluateExpression(rightText);
-            return IntegerQuotientOrRemainder(op, left, right);
-        }
-        // Every other operator takes its right operand first.
-        const double right = EvaluateExpression(rightText);
-        const double left = EvaluateExpression(leftText);
-        switch (op.unicode()) {
-        case u'^':
-            return Power(left, right);
-        case u'*':
-            return CheckedMultiply(left, right);
-        case u'/':
-            return CheckedDivide(left, right);
-        case u'+':
-            return CheckedAdd(left, right);
-        default:
-            return CheckedSubtract(left, right);
-        }
-    }
-    case ScanResult::Outcome::NoOperator:
-        break;
-    }
-
-    const QChar first = work.front();
-    const QChar last = work.back();
-    if (first == u'(' && last == u')')
-        return EvaluateExpression(work.sliced(1, n - 2));
-    if (first == u'-')
-        return CheckedNegate(EvaluateExpression(work.sliced(1)));
-    if (first == u'+')
-        return EvaluateExpression(work.sliced(1));
-
-    if (last == u')' && n > 3) {
-        // Only a name as short as the built-in ones can be a call; the
-        // search for its "(" stops there.
-        const qsizetype open = work.first(std::min<qsizetype>(n, kLongestBuiltinName + 1)).indexOf(u'(');
-        if (open >= 0) {
-            const QString name = work.first(open).toString().toLower();
-            if (const auto value = CallBuiltin(*this, name, work.sliced(open + 1, n - open - 2)))
-                return *value;
-        }
-    }
-
-    if (const auto valueText = constants_.Find(work))
-        return ConstantValue(*valueText);
-
-    try {
-        return NumberFromText(work, marks_);
-    } catch (const CalcError &error) {
-        Raise(error.number, QStringLiteral("EvaluateExpression"),
-              Quoted(u"Σφάλμα στον υπολογισμό της '", received, u"' ως σταθεράς."));
-    }
-}
-
 qsizetype Evaluator::IndexOfColon(QStringView text, qsizetype from) const
 {
     if (!index_ || !index_->Holds(text) || from < 0 || from > text.size())
@@ -197,21 +400,6 @@ qsizetype Evaluator::IndexOfColon(QStringView text, qsizetype from) const
     const qsizetype begin = index_->OffsetOf(text);
     const qsizetype found = index_->NextColon(begin + from);
     return found < begin + text.size() ? found - begin : -1;
-}
-
-double Evaluator::IntegerArgument(QStringView text)
-{
-    const double value = EvaluateExpression(text);
-    // The test is made on the 15-digit text, so a value that misses an
-    // integer only below its 15th digit counts as that integer.
-    const QString written = TextFromNumber(value, marks_);
-    const std::int32_t integer = ToInt32(NumberFromText(written, marks_));
-    const double readBack = NumberFromText(written, marks_);
-    if (readBack != double(integer)) {
-        Raise(ErrorNumber::ErrExpression, QStringLiteral(" "),
-              Quoted(u"Το όρισμα  ", text, u"  δεν είναι ακέραιος"));
-    }
-    return readBack;
 }
 
 } // namespace dalvino

@@ -2,6 +2,7 @@
 
 #include "eval/constants.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace dalvino {
@@ -92,6 +93,16 @@ bool IsExponentSign(QStringView text, qsizetype at, const Constants &constants, 
 
 } // namespace
 
+bool IsSign(QStringView text, qsizetype i, const Constants &constants, RegionalMarks marks)
+{
+    const QChar c = text[i];
+    if (c != u'+' && c != u'-')
+        return false;
+    // At the start of the text, or right after another operator character,
+    // a "+" or "-" is a sign of the operand that follows.
+    return i == 0 || OperatorLevel(text[i - 1]) != 0 || IsExponentSign(text, i, constants, marks);
+}
+
 std::int32_t &ScanIndex::PreviousOperator(int slot, qsizetype at)
 {
     return previousOperator_[std::size_t(slot) * (text_.size() + 1) + std::size_t(at)];
@@ -106,40 +117,47 @@ ScanIndex::ScanIndex(QStringView workingCopy, const Constants &constants, Region
     : text_(workingCopy)
 {
     const auto n = std::int32_t(text_.size());
-    depth_.resize(std::size_t(n) + 1);
+    const std::size_t entries = std::size_t(n) + 1;
+    tables_.resize((3 + kLevels) * entries);
+    depth_ = tables_.data();
+    firstDrop_ = depth_ + entries;
+    nextColon_ = firstDrop_ + entries;
+    previousOperator_ = nextColon_ + entries;
+
     depth_[0] = 0;
     for (std::int32_t i = 0; i < n; ++i) {
         const QChar c = text_[i];
         depth_[i + 1] = depth_[i] + (c == u'(') - (c == u')');
     }
 
-    // Depths lie in −n … n; `offset` maps them to indices of a plain array.
+    // Depths lie in −n … n; `offset` maps them to indices of plain arrays,
+    // one for the first position at each depth and one a level for the last
+    // operator at each depth, again in one allocation.
     const std::int32_t offset = n + 1;
-    std::vector<std::int32_t> firstAtDepth(std::size_t(2 * n + 3), n);
-    firstDrop_.resize(std::size_t(n) + 1, n);
+    const std::size_t depths = std::size_t(2 * n + 3);
+    std::vector<std::int32_t> atDepth((1 + kLevels) * depths, -1);
+    std::int32_t *firstAtDepth = atDepth.data();
+    std::fill(firstAtDepth, firstAtDepth + depths, n);
+    firstDrop_[n] = n;
     for (std::int32_t i = n - 1; i >= 0; --i) {
         firstAtDepth[std::size_t(depth_[i + 1] + offset)] = i;
         firstDrop_[i] = firstAtDepth[std::size_t(depth_[i] - 1 + offset)];
     }
 
-    nextColon_.resize(std::size_t(n) + 1, n);
+    nextColon_[n] = n;
     for (std::int32_t i = n - 1; i >= 0; --i)
-        nextColon_[std::size_t(i)] = text_[i] == u':' ? i : nextColon_[std::size_t(i) + 1];
+        nextColon_[i] = text_[i] == u':' ? i : nextColon_[i + 1];
 
-    previousOperator_.assign(std::size_t(kLevels) * (std::size_t(n) + 1), -1);
-    std::vector<std::int32_t> lastAtDepth(std::size_t(kLevels) * std::size_t(2 * n + 3), -1);
+    std::int32_t *lastAtDepth = firstAtDepth + depths;
     const auto lastAt = [&](int slot, std::int32_t depth) -> std::int32_t & {
-        return lastAtDepth[std::size_t(slot) * std::size_t(2 * n + 3) + std::size_t(depth + offset)];
+        return lastAtDepth[std::size_t(slot) * depths + std::size_t(depth + offset)];
     };
     for (std::int32_t i = 0; i <= n; ++i) {
         for (int slot = 0; slot < kLevels; ++slot)
             PreviousOperator(slot, i) = lastAt(slot, depth_[i]);
         if (i == n)
             break;
-        int level = OperatorLevel(text_[i]);
-        // A "+" or "-" right after another operator character is a sign.
-        if (level == 4 && (i == 0 || OperatorLevel(text_[i - 1]) != 0 || IsExponentSign(text_, i, constants, marks)))
-            level = 0;
+        const int level = IsSign(text_, i, constants, marks) ? 0 : OperatorLevel(text_[i]);
         if (level != 0)
             lastAt(SlotOf(level), depth_[i]) = i;
     }

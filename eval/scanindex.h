@@ -1,6 +1,6 @@
 #pragma once
 
-#include "eval/regionalmarks.h"
+#include "numeric/regionalmarks.h"
 
 #include <QStringView>
 
@@ -36,8 +36,9 @@ struct ScanResult {
 class ScanIndex {
 public:
     ScanIndex(QStringView workingCopy, const Constants &constants, RegionalMarks marks);
+    ScanIndex(const ScanIndex &) = delete;
+    ScanIndex &operator=(const ScanIndex &) = delete;
 
-    QStringView text() const { return text_; }
     // Whether the view is a piece of this working copy.
     bool Holds(QStringView piece) const;
     qsizetype OffsetOf(QStringView piece) const { return piece.data() - text_.data(); }
@@ -54,20 +55,31 @@ private:
     std::int32_t PreviousOperator(int level, qsizetype at) const;
 
     QStringView text_;
-    // depth_[i]: the parenthesis depth before character i, for i = 0 … n.
-    std::vector<std::int32_t> depth_;
+    // The tables below, one after another in one allocation, since a short
+    // text is indexed for every calculation. Each has an entry for every
+    // position i = 0 … n, n the length of the working copy.
+    std::vector<std::int32_t> tables_;
+    // depth_[i]: the parenthesis depth before character i.
+    std::int32_t *depth_ = nullptr;
     // firstDrop_[i]: the first j ≥ i at which a ")" takes the depth below
     // depth_[i], or n.
-    std::vector<std::int32_t> firstDrop_;
-    // For each level, the last operator of that level before position i at
-    // the depth depth_[i], or −1; (n + 1) entries a level.
-    std::vector<std::int32_t> previousOperator_;
+    std::int32_t *firstDrop_ = nullptr;
     // nextColon_[i]: the first j ≥ i that holds a ":", or n; the argument
     // lists of nested calls are searched for their colons level by level.
-    std::vector<std::int32_t> nextColon_;
+    std::int32_t *nextColon_ = nullptr;
+    // For each level, the last operator of that level before position i at
+    // the depth depth_[i], or −1; (n + 1) entries a level.
+    std::int32_t *previousOperator_ = nullptr;
 };
 
 // The binding level of an operator character, 0 for any other character.
 int OperatorLevel(QChar c);
+
+// Whether the "+" or "-" at index i of a working copy is a sign, taking no
+// part in the choice of the split, rather than an operator. Every rule of
+// the operator scan that tells the two apart is here. (A piece that begins
+// with a sign is told so by the scan itself, whatever stands before it.)
+// The constants and marks tell which texts are numbers.
+bool IsSign(QStringView text, qsizetype i, const Constants &constants, RegionalMarks marks);
 
 } // namespace dalvino

@@ -1,21 +1,11 @@
 // libFuzzer target: arbitrary texts through the calculation request, with the
-// outcome checked against what a user may ever be shown.
-//
-// Input layout:
-//   byte 0   settings: bit 0 rounds to three decimals, bit 1 takes the English
-//            marks instead of the Greek ones, bit 2 switches logging on,
-//            bits 4-6 at 6 repeat the expression 16 times, at 7 up to
-//            the length limit, so that long texts come up too but rarely.
-//   the rest fields separated by a newline byte: the expression, then up to
-//            five pairs of name and value rows. A byte 0xFF takes the next two
-//            bytes as one UTF-16 code unit, little-endian, so that any
-//            sequence of code units (lone surrogates, pairs outside the Basic
-//            Multilingual Plane, a newline inside a field) can be written;
-//            any other byte is the code unit of the same value.
+// outcome checked against what a user may ever be shown. The input layout is
+// that of fuzz/requestinput.h.
 
 #include "calculator/calculator.h"
-#include "eval/calcerror.h"
-#include "eval/conversions.h"
+#include "fuzz/requestinput.h"
+#include "numeric/calcerror.h"
+#include "numeric/conversions.h"
 
 #include <QString>
 
@@ -31,61 +21,10 @@
 namespace {
 
 using namespace dalvino;
+using namespace dalvino::fuzzing;
 using namespace Qt::Literals::StringLiterals;
 
-// The longest expression a repeated input may build; a little beyond what a
-// text box holds, so the length limit is crossed as well.
-constexpr qsizetype kLongestBuiltText = 40000;
 constexpr qsizetype kLongestMarksCheckedText = 1000;
-
-struct Input {
-    CalculationRequest request;
-    RoundMode roundMode = RoundMode::Full;
-    RegionalMarks marks = RegionalMarks::Greek();
-    bool logging = false;
-};
-
-Input Decode(const std::uint8_t *data, std::size_t size)
-{
-    Input input;
-    if (size == 0)
-        return input;
-    const std::uint8_t settings = data[0];
-    input.roundMode = (settings & 1) ? RoundMode::ThreeDecimals : RoundMode::Full;
-    input.marks = (settings & 2) ? RegionalMarks::English() : RegionalMarks::Greek();
-    input.logging = (settings & 4) != 0;
-    const int repeatCode = (settings >> 4) & 7;
-    const qsizetype repeats = repeatCode == 7 ? kLongestBuiltText : repeatCode == 6 ? 16 : 1;
-
-    std::vector<QString> fields(1);
-    for (std::size_t i = 1; i < size; ++i) {
-        const std::uint8_t byte = data[i];
-        if (byte == '\n') {
-            if (fields.size() == 1 + 2 * std::size_t(kConstantRows))
-                break;
-            fields.emplace_back();
-        } else if (byte == 0xFF) {
-            if (i + 2 >= size)
-                break;
-            fields.back().append(QChar(char16_t(data[i + 1] | (data[i + 2] << 8))));
-            i += 2;
-        } else {
-            fields.back().append(QChar(char16_t(byte)));
-        }
-    }
-
-    QString &expression = input.request.expressionText;
-    expression = fields[0];
-    if (repeats > 1 && !expression.isEmpty())
-        expression = expression.repeated(std::min(repeats, kLongestBuiltText / expression.size() + 1));
-    for (std::size_t row = 0; row < std::size_t(kConstantRows); ++row) {
-        if (1 + 2 * row < fields.size())
-            input.request.nameTexts[row] = fields[1 + 2 * row];
-        if (2 + 2 * row < fields.size())
-            input.request.valueTexts[row] = fields[2 + 2 * row];
-    }
-    return input;
-}
 
 [[noreturn]] void Fail(const char *what, const Input &input, const CalculationOutcome &outcome,
                        const CalculationOutcome *other = nullptr)
@@ -295,27 +234,9 @@ QString WithMarksSwapped(const QString &description)
 
 } // namespace
 
-// S(x) and R(x) add up to 5778 fresh powers each, by design; a text that
-// calls them by the hundred is slow for that reason alone and would take the
-// fuzzer's time from every other shape. The benchmarks time such texts.
-bool CallsManyDoubleSums(const QString &expression)
-{
-    constexpr int kMostDoubleSums = 4;
-    int calls = 0;
-    for (qsizetype i = 0; i + 1 < expression.size(); ++i) {
-        const QChar c = expression[i].toLower();
-        const bool startsName = i == 0 || !expression[i - 1].isLetterOrNumber();
-        if ((c == u's' || c == u'r') && startsName && expression[i + 1] == u'(' && ++calls > kMostDoubleSums)
-            return true;
-    }
-    return false;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const Input input = Decode(data, size);
-    if (CallsManyDoubleSums(input.request.expressionText))
-        return -1; // not added to the corpus
 
     // One calculator for the whole run, as the window keeps one: a request
     // must not depend on those before it.

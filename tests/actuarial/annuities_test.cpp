@@ -1,8 +1,7 @@
-#include "actuarialtesting.h"
+#include "support/actuarialharness.h"
 
-#include "actuarial/annuities.h"
-#include "actuarial/commutation.h"
-#include "eval/calcerror.h"
+#include "actuarial/formedcolumns.h"
+#include "numeric/calcerror.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +11,12 @@ namespace dalvino {
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
-using actuarialtesting::AgreesToPrintedDecimals;
-using actuarialtesting::BuiltinTable;
-using actuarialtesting::ErrorOf;
-using actuarialtesting::RaisesNumber;
-using actuarialtesting::TestEvaluator;
+using test::AgreesToPrintedDecimals;
+using test::BuiltinTable;
+using test::ErrorOf;
+using test::getAnnuity;
+using test::RaisesNumber;
+using test::TestEvaluator;
 
 class Annuity : public ::testing::Test {
 protected:
@@ -50,7 +50,8 @@ TEST_F(Annuity, OfTheWholeLifeIsNOverDBitForBit)
     const LifeTable &lx = BuiltinTable();
     for (int age = 0; age <= OMEGA; ++age) {
         const QString text = QString::number(age);
-        EXPECT_EQ(a(text), getN(lx, text) / getD(lx, text)) << "a(" << age << ")";
+        const auto x = std::int16_t(age);
+        EXPECT_EQ(a(text), ColumnAt(lx, Column::N, x) / ColumnAt(lx, Column::D, x)) << "a(" << age << ")";
     }
     EXPECT_EQ(a(u"106"), 1.0);
 }
@@ -169,6 +170,8 @@ TEST_F(Annuity, PassesOnTheErrorsOfItsParts)
              Case{u"30:5/2", u"Το όρισμα  5/2  δεν είναι ακέραιος"_s},
              Case{u"61/2:35:10", u"Το όρισμα  61/2  δεν είναι ακέραιος"_s},
              Case{u"30:71/2:10", u"Το όρισμα  71/2  δεν είναι ακέραιος"_s},
+             // y is read before n.
+             Case{u"30:71/2:1/0", u"Το όρισμα  71/2  δεν είναι ακέραιος"_s},
          }) {
         SCOPED_TRACE(QString::fromUtf16(c.argument).toStdString());
         const std::optional<CalcError> error = ErrorOf([&] { return a(c.argument); });

@@ -1,8 +1,8 @@
-#include "actuarialtesting.h"
+#include "support/actuarialharness.h"
 
 #include "actuarial/commutation.h"
-#include "actuarial/insurances.h"
-#include "eval/calcerror.h"
+#include "actuarial/formedcolumns.h"
+#include "numeric/calcerror.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +13,15 @@ namespace dalvino {
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
-using actuarialtesting::AgreesToPrintedDecimals;
-using actuarialtesting::BuiltinTable;
-using actuarialtesting::ErrorOf;
-using actuarialtesting::RaisesNumber;
-using actuarialtesting::TestEvaluator;
+using test::AgreesToPrintedDecimals;
+using test::BuiltinTable;
+using test::ErrorOf;
+using test::getAx;
+using test::getAx1n;
+using test::getAxn;
+using test::getAxn1;
+using test::RaisesNumber;
+using test::TestEvaluator;
 
 using Operation = double (*)(Evaluator &, QStringView);
 
@@ -74,7 +78,7 @@ TEST_F(Insurance, OfTheWholeLifeIsMOverDBitForBit)
     const LifeTable &lx = BuiltinTable();
     for (int age = 0; age <= OMEGA; ++age) {
         const QString text = QString::number(age);
-        EXPECT_EQ(getAx(evaluator(), text), getM(lx, text) / getD(lx, text)) << "Ax(" << age << ")";
+        EXPECT_EQ(getAx(evaluator(), text), getM(lx, std::int16_t(age)) / getD(lx, std::int16_t(age))) << "Ax(" << age << ")";
     }
 }
 

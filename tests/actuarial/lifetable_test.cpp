@@ -1,7 +1,7 @@
-#include "actuarialtesting.h"
+#include "support/actuarialharness.h"
 
 #include "actuarial/lifetable.h"
-#include "eval/calcerror.h"
+#include "numeric/calcerror.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@ namespace dalvino {
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
-using actuarialtesting::BuiltinTable;
-using actuarialtesting::RaisesNumber;
+using test::BuiltinTable;
+using test::RaisesNumber;
 
 // The l_x column of PM 60/64, radix 10 000, ages 0 to 107, as published.
 constexpr std::array<double, 108> kPublishedColumn = {

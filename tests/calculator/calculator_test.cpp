@@ -1,5 +1,5 @@
 #include "calculator/calculator.h"
-#include "memorylog.h"
+#include "support/memorylog.h"
 #include "support/evalharness.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +29,7 @@ protected:
     CalculatorTest() { calculator.setRegionalMarks(RegionalMarks::Greek()); }
 
     Calculator calculator;
-    testing::MemoryLog log;
+    test::MemoryLog log;
 };
 
 TEST_F(CalculatorTest, ShowsTheValueOrTheDescription)

@@ -10,8 +10,8 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-// Runs one request on a thread with a 1 MiB stack, as small as a desktop
-// program's window thread may have.
+// Runs one request on a thread with a 256 KiB stack, smaller than any
+// desktop program's window thread has.
 CalculationOutcome CalculateOnSmallStack(const QString &expression)
 {
     CalculationOutcome outcome;
@@ -22,7 +22,7 @@ CalculationOutcome CalculateOnSmallStack(const QString &expression)
         request.expressionText = expression;
         outcome = calculator.Calculate(request);
     });
-    thread->setStackSize(1024 * 1024);
+    thread->setStackSize(256 * 1024);
     thread->start();
     thread->wait();
     delete thread;
@@ -45,12 +45,16 @@ TEST(DeepNesting, EvaluatesEveryShapeUpToTheLengthLimit)
         {"16382 nested parentheses", Repeated(u"("_s, 16382) + u"1"_s + Repeated(u")"_s, 16382), u"1"_s},
         {"a chain of 16383 additions", u"1"_s + Repeated(u"+1"_s, 16382), u"16383"_s},
         {"32765 signs", Repeated(u"-"_s, 32765) + u"1"_s, u"-1"_s},
-        // Texts this short are evaluated on the calling thread itself.
         {"short nested parentheses", Repeated(u"("_s, 99) + u"1"_s + Repeated(u")"_s, 99), u"1"_s},
         {"short nested arguments", Repeated(u"l(0*"_s, 39) + u"0"_s + Repeated(u")"_s, 39), u"10000"_s},
         {"short nested insurances", Repeated(u"ax(0*"_s, 33) + u"0"_s + Repeated(u")"_s, 33), u"9,53605956483089E-02"_s},
         {"nested calls", Repeated(u"sin("_s, 6000) + u"0"_s + Repeated(u")"_s, 6000), u"0"_s},
-        {"nested integer arguments", Repeated(u"l(0*"_s, 6000) + u"0"_s + Repeated(u")"_s, 6000), u"10000"_s},
+        {"nested integer arguments", Repeated(u"l(0*"_s, 6553) + u"0"_s + Repeated(u")"_s, 6553), u"10000"_s},
+        {"nested annuities", Repeated(u"a(0*"_s, 6553) + u"0"_s + Repeated(u")"_s, 6553), u"22,1902724479209"_s},
+        {"nested insurances", Repeated(u"ax(0*"_s, 5460) + u"0"_s + Repeated(u")"_s, 5460), u"9,53605956483089E-02"_s},
+        {"nested argument lists", Repeated(u"axn(0:0*"_s, 3640) + u"0"_s + Repeated(u")"_s, 3640), u"1"_s},
+        {"an unknown name in 10921 nested annuities", Repeated(u"a("_s, 10921) + u"x"_s + Repeated(u")"_s, 10921),
+         u"Σφάλμα στον υπολογισμό της 'x' ως σταθεράς."_s},
         {"a missing parenthesis at depth 16000", Repeated(u"("_s, 16000) + u"1"_s,
          u"Απουσία ) σε '"_s + Repeated(u"("_s, 16000) + u"1'"_s},
         {"a surplus parenthesis at depth 16000", Repeated(u"("_s, 16000) + u"1"_s + Repeated(u")"_s, 16001),

@@ -8,9 +8,9 @@ namespace dalvino {
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
-using testing::Evaluate;
-using testing::Shown;
-using testing::ExpectShown;
+using test::Evaluate;
+using test::Shown;
+using test::ExpectShown;
 
 TEST(CallBuiltin, AppliesTheElementaryFunctions)
 {

@@ -1,5 +1,5 @@
-#include "eval/calcerror.h"
-#include "eval/conversions.h"
+#include "numeric/calcerror.h"
+#include "numeric/conversions.h"
 #include "support/evalharness.h"
 
 #include <gtest/gtest.h>

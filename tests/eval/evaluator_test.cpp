@@ -6,9 +6,9 @@ namespace dalvino {
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
-using testing::Evaluate;
-using testing::Shown;
-using testing::ExpectShown;
+using test::Evaluate;
+using test::Shown;
+using test::ExpectShown;
 
 TEST(EvaluateExpression, GroupsOperatorsFromTheLeftByLevel)
 {
@@ -21,6 +21,8 @@ TEST(EvaluateExpression, GroupsOperatorsFromTheLeftByLevel)
         {u"2*-3", u"-6"},
         {u"2--3", u"5"},
         {u"1+2%3", u"3"},
+        // "\" binds tighter than "%": 9%(5\2), not (9%5)\2.
+        {u"9%5\\2", u"1"},
         {u"100/10/2", u"5"},
         {u"2**3", u"0"},
         {u"(2+3)*4", u"20"},
@@ -41,6 +43,10 @@ TEST(EvaluateExpression, ReadsSignsEmptyOperandsAndGroups)
         {u"+-2", u"-2"},
         {u"--3", u"3"},
         {u"2^-1", u"0,5"},
+        // A sign that opens a bracketed piece or an argument binds tighter
+        // than "^" there too.
+        {u"(-2^2)", u"4"},
+        {u"sqr(-2^2)", u"2"},
         {u" 1 2 + 3 ", u"15"},
         {u"((((7))))", u"7"},
         {u"-0", u"0"},
@@ -149,7 +155,7 @@ TEST(EvaluateExpression, LooksUpConstantsWithoutRegardToCase)
         {u"sin()", u"0"},
     }, constants);
     // A built-in call never consults the constants.
-    EXPECT_NE(Shown(Evaluate(u"sin(1)"_s, RegionalMarks::Greek(), constants)), u"100"_s);
+    EXPECT_EQ(Shown(Evaluate(u"sin(1)"_s, RegionalMarks::Greek(), constants)), u"0,841470984807897"_s);
 }
 
 TEST(EvaluateExpression, AcceptsWorkingCopiesUpTo32766Characters)

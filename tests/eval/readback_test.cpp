@@ -8,9 +8,9 @@ namespace dalvino {
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
-using testing::Evaluate;
-using testing::ExpectShown;
-using testing::Shown;
+using test::Evaluate;
+using test::ExpectShown;
+using test::Shown;
 
 TEST(ReadingResultsBack, TakesTheSignAfterAnExponentLetterAsPartOfTheNumber)
 {

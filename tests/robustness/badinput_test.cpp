@@ -1,7 +1,7 @@
 // Texts that a user can paste into the boxes: each gets its own error or its
 // value, at once, whatever its length or nesting.
 
-#include "robustnesstesting.h"
+#include "support/requestharness.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ namespace dalvino {
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
-using namespace testing;
+using namespace test;
 
 QString Nested(const QString &open, const QString &inner, const QString &close, int levels)
 {
@@ -22,7 +22,7 @@ TEST(BadInput, ParenthesesAtDepth16000)
     const QString oneClosingShort = open16000 + u"1"_s + u")"_s.repeated(15999);
     const QString spacedSurplus = u"( "_s.repeated(16000) + u"1"_s + u" )"_s.repeated(16001);
     const QString inAnArgument = u"a("_s + open16000 + u"1:2"_s + u")"_s.repeated(16000) + u")"_s;
-    ExpectShown({
+    ExpectRequestsShow({
         {"one closing parenthesis short", oneClosingShort, Quoting(u"Απουσία ) σε '", oneClosingShort, u"'")},
         // The limit holds for the text without its spaces; the description
         // quotes it as typed.
@@ -37,7 +37,7 @@ TEST(BadInput, ParenthesesAtDepth16000)
 TEST(BadInput, ColonHeavyArgumentLists)
 {
     const QString colons = u":1"_s.repeated(16380);
-    ExpectShown({
+    ExpectRequestsShow({
         {"an argument that begins with a colon", u"a("_s + colons + u")"_s, u" Απουσία ακεραίου ορίσματος "_s},
         {"32760 colons after the age", u"a(1"_s + u":"_s.repeated(32760) + u")"_s, u"Απουσία ακεραίου ορίσματος "_s},
         // A third colon and every one after it stay in the term's expression.
@@ -55,7 +55,7 @@ TEST(BadInput, ColonHeavyArgumentLists)
 
 TEST(BadInput, LongRunsOfSigns)
 {
-    ExpectShown({
+    ExpectRequestsShow({
         {"32765 plus signs", u"+"_s.repeated(32765) + u"1"_s, u"1"_s},
         {"an odd run of minus signs after an operand", u"2"_s + u"-"_s.repeated(32764) + u"1"_s, u"3"_s},
         {"alternating signs", u"-+"_s.repeated(16382) + u"1"_s, u"1"_s},
@@ -73,7 +73,7 @@ TEST(BadInput, EveryBuiltinNameWithAwkwardArguments)
 {
     const QString notAnInteger = u"Το όρισμα  2,5  δεν είναι ακέραιος"_s;
     const QString missingLeading = u" Απουσία ακεραίου ορίσματος "_s;
-    std::vector<ShownCase> cases = {
+    std::vector<RequestCase> cases = {
         {"sin()", u"sin()"_s, u"0"_s},
         {"sin(1E300)", u"sin(1E300)"_s, u"-0,817881912115909"_s},
         {"sin(-1)", u"sin(-1)"_s, u"-0,841470984807897"_s},
@@ -131,10 +131,10 @@ TEST(BadInput, EveryBuiltinNameWithAwkwardArguments)
     cases.push_back({"a huge term", u"a(30:1E300)"_s, kOverflow});
     cases.push_back({"a non-integral three-part term", u"a(30:35:2,5)"_s,
                      u"Απουσία ακεραίου ορίσματος στην a(30:35:2,5)"_s});
-    ExpectShown(cases);
+    ExpectRequestsShow(cases);
     // The empty argument of Ax is the age 0.
-    EXPECT_EQ(ShownFor(u"ax()"_s), ShownFor(u"Ax(0)"_s));
-    EXPECT_NE(ShownFor(u"Ax(0)"_s), u""_s);
+    EXPECT_EQ(ShownFor(u"ax()"_s), u"9,53605956483089E-02"_s);
+    EXPECT_EQ(ShownFor(u"Ax(0)"_s), u"9,53605956483089E-02"_s);
 }
 
 TEST(BadInput, CharactersOutsideTheBasicPlaneAndLoneSurrogates)
@@ -142,7 +142,7 @@ TEST(BadInput, CharactersOutsideTheBasicPlaneAndLoneSurrogates)
     const QString face = u"\U0001F600"_s; // a surrogate pair
     const QString high = QString(QChar(char16_t(0xD800)));
     const QString low = QString(QChar(char16_t(0xDC00)));
-    ExpectShown({
+    ExpectRequestsShow({
         {"a pair outside the basic plane", face, NotAConstant(face)},
         {"a lone high surrogate as an operand", u"1+"_s + high, NotAConstant(high)},
         {"a pair in the wrong order", low + high, NotAConstant(low + high)},
@@ -165,7 +165,7 @@ TEST(BadInput, BoxesFilledWith32767Characters)
 {
     const QString longName = u"x"_s.repeated(32767);
     const QString longNameOtherCase = u"X"_s.repeated(32767);
-    ExpectShown({
+    ExpectRequestsShow({
         {"a long name that no expression can reach", u"x"_s, NotAConstant(u"x"_s), {{longName, u"2"_s}}},
         {"a long name beside an ordinary expression", u"1+1"_s, u"2"_s, {{longName, u"2"_s}}},
         {"a long name given twice", u"1"_s, u"Η σταθερά '"_s + longNameOtherCase + u"' ορίζεται δύο φορές"_s,

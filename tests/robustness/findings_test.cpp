@@ -1,7 +1,7 @@
 // Faults that the benchmarks found, each kept as the smallest
 // request that showed it.
 
-#include "robustnesstesting.h"
+#include "support/requestharness.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ namespace dalvino {
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
-using namespace testing;
+using namespace test;
 
 // A name used at every operand of a long chain, its value box filled to the
 // brim: reading the whole value text afresh at every use took seconds.
@@ -38,11 +38,11 @@ TEST(Findings, ReadsALongConstantValueOncePerCalculation)
 // argument it is asked about.
 TEST(Findings, FindsTheColonsOfEachArgumentWithinItsOwnText)
 {
-    ExpectShown({
+    ExpectRequestsShow({
         // A later call's colon lies outside the argument 30.
-        {"an annuity without a colon before one with", u"a(30)-a(30)+a(1:2)"_s, ShownFor(u"a(1:2)"_s)},
+        {"an annuity without a colon before one with", u"a(30)-a(30)+a(1:2)"_s, u"1,95705012671698"_s},
         {"an insurance without a colon before one with", u"Ax1n(30)+a(1:2)"_s, u" Απουσία ακεραίου ορίσματος "_s},
-        {"a second colon beyond the argument", u"a(30:10)*0+a(1:2:3)"_s, ShownFor(u"a(1:2:3)"_s)},
+        {"a second colon beyond the argument", u"a(30:10)*0+a(1:2:3)"_s, u"2,75298088427928"_s},
         {"a term left out before a later colon", u"a(30:)+1:2"_s, NotAConstant(u"1:2"_s)},
         {"a term left out, checked after the right operand", u"a(30:)+1"_s,
          u"Απουσία ακεραίου ορίσματος στην a(30:)"_s},
@@ -51,10 +51,10 @@ TEST(Findings, FindsTheColonsOfEachArgumentWithinItsOwnText)
         {"10921 nested annuities", u"a("_s.repeated(10921) + u"1"_s + u")"_s.repeated(10921),
          u"Το όρισμα  a(1)  δεν είναι ακέραιος"_s},
         {"6553 nested annuities of age 0", u"a(0*"_s.repeated(6553) + u"0"_s + u")"_s.repeated(6553),
-         ShownFor(u"a(0)"_s)},
+         u"22,1902724479209"_s},
     });
-    EXPECT_EQ(ShownFor(u"a(30:35:10)+Axn(30:10)-Axn1(30:10)-Ax1n(30:10)"_s),
-              ShownFor(u"a(30:35:10)+(Axn(30:10)-Axn1(30:10)-Ax1n(30:10))"_s));
+    EXPECT_EQ(ShownFor(u"a(30:35:10)+Axn(30:10)-Axn1(30:10)-Ax1n(30:10)"_s), u"6,62017605163952"_s);
+    EXPECT_EQ(ShownFor(u"a(30:35:10)+(Axn(30:10)-Axn1(30:10)-Ax1n(30:10))"_s), u"6,62017605163952"_s);
 }
 
 } // namespace

@@ -1,12 +1,12 @@
 #pragma once
 
-// Runs expressions through a real evaluator with a loaded life table, and
-// lets GoogleTest print Qt texts.
+// Runs expressions through a real evaluator with the built-in life table.
 
 #include "actuarial/lifetable.h"
-#include "eval/calcerror.h"
+#include "support/qtprinting.h"
+#include "numeric/calcerror.h"
 #include "eval/constants.h"
-#include "eval/conversions.h"
+#include "numeric/conversions.h"
 #include "eval/evaluator.h"
 
 #include <QString>
@@ -19,14 +19,8 @@
 #include <utility>
 #include <vector>
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
-namespace dalvino::testing {
+namespace dalvino::test {
 
 struct Evaluation {
     std::optional<double> value;
@@ -84,4 +78,4 @@ inline void ExpectShown(std::initializer_list<ShownCase> cases,
     }
 }
 
-} // namespace dalvino::testing
+} // namespace dalvino::test

@@ -26,6 +26,8 @@ private slots:
 
     void enter_in_any_control_runs_one_calculation_data();
     void enter_in_any_control_runs_one_calculation();
+    void enter_with_ctrl_or_shift_in_the_expression_box_calculates_nothing_data();
+    void enter_with_ctrl_or_shift_in_the_expression_box_calculates_nothing();
     void calculation_uses_the_constants_table();
     void failure_shows_a_plain_modal_box_and_empties_the_result();
     void rounding_marks_follow_the_round_mode_and_apply_from_the_next_calculation();
@@ -62,6 +64,24 @@ void MainWindowTest::enter_in_any_control_runs_one_calculation()
     QTest::keyClick(widget, Qt::Key(key), modifiers);
     QCOMPARE(requests.size(), 1);
     QCOMPARE(result(), QStringLiteral("5"));
+}
+
+void MainWindowTest::enter_with_ctrl_or_shift_in_the_expression_box_calculates_nothing_data()
+{
+    QTest::addColumn<int>("modifier");
+    QTest::newRow("Ctrl+Return") << int(Qt::ControlModifier);
+    QTest::newRow("Shift+Return") << int(Qt::ShiftModifier);
+}
+
+void MainWindowTest::enter_with_ctrl_or_shift_in_the_expression_box_calculates_nothing()
+{
+    QFETCH(int, modifier);
+    type("ExprText", QStringLiteral("2+3"));
+    QSignalSpy requests(window().panel(), &CalculatorPanel::calculateRequested);
+    control("ExprText")->setFocus();
+    QTest::keyClick(control("ExprText"), Qt::Key_Return, Qt::KeyboardModifiers(modifier));
+    QCOMPARE(requests.size(), 0);
+    QCOMPARE(result(), QString());
 }
 
 void MainWindowTest::calculation_uses_the_constants_table()

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "eval/regionalmarks.h"
+#include "numeric/integers.h"
+#include "numeric/regionalmarks.h"
 
 #include <QString>
 #include <QStringView>
@@ -25,20 +26,6 @@ QString TextFromNumber(double value, RegionalMarks marks);
 // grouping; 0 when the text does not begin with a number. Raises the overflow
 // error beyond the range of a double.
 double LeadingValue(QStringView text);
-
-// Nearest integer, ties to even; the overflow error outside the type's range.
-std::int16_t ToInt16(double value);
-std::int16_t ToInt16(std::int32_t value);
-std::int32_t ToInt32(double value);
-
-// Integer arithmetic that raises the overflow error instead of wrapping.
-std::int16_t AddInt16(std::int16_t a, std::int16_t b);
-std::int16_t SubtractInt16(std::int16_t a, std::int16_t b);
-
-// v rounded to n decimals, ties to even, through one multiplication and one
-// division. A value whose scaled form leaves the double range is returned
-// unchanged: it has no decimals to round.
-double RoundHalfEven(double value, int decimals);
 
 // The display form: a number as TextFromNumber writes it, a text unchanged.
 QString GeneralFormat(double value, RegionalMarks marks);

@@ -1,10 +1,10 @@
-#include "calculator/largestack.h"
+#include "reference/largestack.h"
 
 #include <QThread>
 
 #include <exception>
 
-namespace dalvino {
+namespace dalvino::reference {
 
 namespace {
 
@@ -33,4 +33,4 @@ void RunOnLargeStack(const std::function<void()> &work)
         std::rethrow_exception(failure);
 }
 
-} // namespace dalvino
+} // namespace dalvino::reference

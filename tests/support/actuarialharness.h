@@ -3,11 +3,14 @@
 // What the actuarial tests share: the loaded built-in table, an evaluator
 // over it, error checks and comparisons at the digits a table prints.
 
+#include "actuarial/formedcolumns.h"
+#include "support/evalharness.h"
 #include "actuarial/lifetable.h"
-#include "eval/calcerror.h"
+#include "eval/actuarialcalls.h"
+#include "numeric/calcerror.h"
 #include "eval/constants.h"
 #include "eval/evaluator.h"
-#include "eval/regionalmarks.h"
+#include "numeric/regionalmarks.h"
 
 #include <QString>
 
@@ -23,23 +26,12 @@
 #include <utility>
 #include <vector>
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
-namespace dalvino::actuarialtesting {
+namespace dalvino::test {
 
 inline const LifeTable &BuiltinTable()
 {
-    static const LifeTable table = [] {
-        LifeTable loaded;
-        LoadLifeTable(loaded);
-        return loaded;
-    }();
-    return table;
+    return LoadedTable();
 }
 
 // An evaluator over the built-in table with its own constants.
@@ -63,6 +55,22 @@ private:
     Constants constants_;
     Evaluator evaluator_;
 };
+
+// The actuarial built-ins as the dispatch calls them, with the argument text
+// between the parentheses.
+inline double Called(Evaluator &evaluator, const char16_t *name, QStringView argument)
+{
+    return evaluator.EvaluateExpression(QString::fromUtf16(name) + u'(' + argument.toString() + u')');
+}
+inline double getAnnuity(Evaluator &evaluator, QStringView argument) { return Called(evaluator, u"a", argument); }
+inline double getAx1n(Evaluator &evaluator, QStringView argument) { return Called(evaluator, u"ax1n", argument); }
+inline double getAxn1(Evaluator &evaluator, QStringView argument) { return Called(evaluator, u"axn1", argument); }
+inline double getAxn(Evaluator &evaluator, QStringView argument) { return Called(evaluator, u"axn", argument); }
+// Ax receives the integer text that the dispatch made of its argument.
+inline double getAx(Evaluator &evaluator, QStringView ageText)
+{
+    return WholeLifeInsuranceAtAgeText(evaluator, ageText);
+}
 
 // The error that the call raises, or nothing when it returns.
 inline std::optional<CalcError> ErrorOf(const std::function<double()> &call)
@@ -140,4 +148,4 @@ inline ::testing::AssertionResult AgreesToPrintedDecimals(double value, const ch
                                          << " decimals, the text prints " << printed;
 }
 
-} // namespace dalvino::actuarialtesting
+} // namespace dalvino::test

@@ -5,6 +5,7 @@
 // characters in full.
 
 #include "calculator/calculator.h"
+#include "support/qtprinting.h"
 
 #include <QString>
 
@@ -14,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-namespace dalvino::testing {
+namespace dalvino::test {
 
 using Rows = std::vector<std::pair<QString, QString>>;
 
@@ -40,13 +41,15 @@ inline std::string Brief(const QString &text)
 {
     if (text.size() <= 80)
         return text.toStdString();
-    return "(" + std::to_string(text.size()) + " characters) " + text.first(40).toStdString() + " … "
-        + text.last(30).toStdString();
+    return QStringLiteral("(%1 characters) %2 … %3").arg(text.size()).arg(text.first(40), text.last(30)).toStdString();
 }
 
 inline QString Quoting(const char16_t *prefix, const QString &piece, const char16_t *suffix)
 {
-    return QString::fromUtf16(prefix) + piece + QString::fromUtf16(suffix);
+    QString quoted = QString::fromUtf16(prefix);
+    quoted.append(piece);
+    quoted.append(QString::fromUtf16(suffix));
+    return quoted;
 }
 
 // The description of a piece that is neither call, constant nor number.
@@ -61,16 +64,18 @@ inline const QString kOutOfRange = QStringLiteral("Δείκτης εκτός ο�
 inline const QString kTypeMismatch = QStringLiteral("Ασυμφωνία τύπων");
 inline const QString kInvalidArgument = QStringLiteral("Μη έγκυρη κλήση διαδικασίας ή όρισμα");
 
-struct ShownCase {
+// One row of a table of whole requests: what it tries, the expression, what
+// the user is shown, and the rows of the constants table.
+struct RequestCase {
     const char *what;
     QString expression;
     QString shown;
     Rows rows = {};
 };
 
-inline void ExpectShown(const std::vector<ShownCase> &cases)
+inline void ExpectRequestsShow(const std::vector<RequestCase> &cases)
 {
-    for (const ShownCase &c : cases) {
+    for (const RequestCase &c : cases) {
         SCOPED_TRACE(c.what);
         const QString shown = ShownFor(c.expression, c.rows);
         EXPECT_TRUE(shown == c.shown) << "expression " << Brief(c.expression) << "\n  shows    " << Brief(shown)
@@ -78,4 +83,4 @@ inline void ExpectShown(const std::vector<ShownCase> &cases)
     }
 }
 
-} // namespace dalvino::testing
+} // namespace dalvino::test

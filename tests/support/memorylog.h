@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace dalvino::testing {
+namespace dalvino::test {
 
 // A log that keeps its records in memory and can be told to fail.
 class MemoryLog : public LogSink {
@@ -26,4 +26,4 @@ public:
     std::optional<std::size_t> failFromRecord;
 };
 
-} // namespace dalvino::testing
+} // namespace dalvino::test

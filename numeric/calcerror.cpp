@@ -1,4 +1,6 @@
-#include "eval/calcerror.h"
+#include "numeric/calcerror.h"
+
+#include "numeric/messages.h"
 
 namespace dalvino {
 
@@ -9,13 +11,12 @@ struct StandardKind {
     const char16_t *description;
 };
 
-// The one table of the standard descriptions the user sees.
 constexpr StandardKind kStandardKinds[] = {
-    {ErrorNumber::Overflow, u"Υπερχείλιση"},
-    {ErrorNumber::DivisionByZero, u"Διαίρεση με το μηδέν"},
-    {ErrorNumber::SubscriptOutOfRange, u"Δείκτης εκτός ορίων"},
-    {ErrorNumber::TypeMismatch, u"Ασυμφωνία τύπων"},
-    {ErrorNumber::InvalidArgument, u"Μη έγκυρη κλήση διαδικασίας ή όρισμα"},
+    {ErrorNumber::Overflow, messages::kOverflow},
+    {ErrorNumber::DivisionByZero, messages::kDivisionByZero},
+    {ErrorNumber::SubscriptOutOfRange, messages::kSubscriptOutOfRange},
+    {ErrorNumber::TypeMismatch, messages::kTypeMismatch},
+    {ErrorNumber::InvalidArgument, messages::kInvalidArgument},
 };
 
 const StandardKind *FindKind(std::int32_t number)
@@ -35,11 +36,6 @@ CalcError StandardError(std::int32_t number)
     Q_ASSERT(kind);
     return CalcError{number, QStringLiteral("dalvino"),
                      kind ? QString::fromUtf16(kind->description) : QString()};
-}
-
-bool IsStandardErrorNumber(std::int32_t number)
-{
-    return FindKind(number) != nullptr;
 }
 
 void RaiseStandard(std::int32_t number)

@@ -1,6 +1,6 @@
-#include "eval/conversions.h"
+#include "numeric/conversions.h"
 
-#include "eval/calcerror.h"
+#include "numeric/calcerror.h"
 
 #include <array>
 #include <charconv>
@@ -34,6 +34,14 @@ void AppendExponentDigit(long long &exponent, QChar digit)
 double NearestDouble(bool negative, const std::string &intDigits, const std::string &fracDigits,
                      long long exponent)
 {
+    // An integer of at most 15 digits is a double exactly, as it stands.
+    if (fracDigits.empty() && exponent == 0 && intDigits.size() <= 15) {
+        double value = 0.0;
+        for (const char digit : intDigits)
+            value = value * 10.0 + double(digit - '0');
+        return negative ? -value : value;
+    }
+
     std::string literal;
     literal.reserve(intDigits.size() + fracDigits.size() + 24);
     literal += intDigits.empty() ? std::string("0") : intDigits;
@@ -220,50 +228,6 @@ double LeadingValue(QStringView text)
         }
     }
     return NearestDouble(negative, intDigits, fracDigits, exponent);
-}
-
-std::int16_t ToInt16(double value)
-{
-    const double rounded = std::nearbyint(value);
-    if (!(rounded >= -32768.0 && rounded <= 32767.0))
-        RaiseStandard(ErrorNumber::Overflow);
-    return static_cast<std::int16_t>(rounded);
-}
-
-std::int16_t ToInt16(std::int32_t value)
-{
-    if (value < std::numeric_limits<std::int16_t>::min() || value > std::numeric_limits<std::int16_t>::max())
-        RaiseStandard(ErrorNumber::Overflow);
-    return static_cast<std::int16_t>(value);
-}
-
-std::int32_t ToInt32(double value)
-{
-    const double rounded = std::nearbyint(value);
-    if (!(rounded >= -2147483648.0 && rounded <= 2147483647.0))
-        RaiseStandard(ErrorNumber::Overflow);
-    return static_cast<std::int32_t>(rounded);
-}
-
-std::int16_t AddInt16(std::int16_t a, std::int16_t b)
-{
-    return ToInt16(std::int32_t(a) + std::int32_t(b));
-}
-
-std::int16_t SubtractInt16(std::int16_t a, std::int16_t b)
-{
-    return ToInt16(std::int32_t(a) - std::int32_t(b));
-}
-
-double RoundHalfEven(double value, int decimals)
-{
-    double scale = 1.0;
-    for (int i = 0; i < decimals; ++i)
-        scale *= 10.0;
-    const double scaled = value * scale;
-    if (!std::isfinite(scaled))
-        return value;
-    return std::nearbyint(scaled) / scale;
 }
 
 QString GeneralFormat(double value, RegionalMarks marks)

@@ -1,4 +1,4 @@
-#include "eval/regionalmarks.h"
+#include "numeric/regionalmarks.h"
 
 #include <QLocale>
 #include <QString>

@@ -40,7 +40,4 @@ CalcError StandardError(std::int32_t number);
 [[noreturn]] void RaiseStandard(std::int32_t number);
 [[noreturn]] void Raise(std::int32_t number, const QString &source, const QString &description);
 
-// True when the number is one of the five standard kinds.
-bool IsStandardErrorNumber(std::int32_t number);
-
 } // namespace dalvino

@@ -25,7 +25,8 @@ inline double Finite(double result)
 inline double CheckedAdd(double a, double b) { return Finite(a + b); }
 inline double CheckedSubtract(double a, double b) { return Finite(a - b); }
 inline double CheckedMultiply(double a, double b) { return Finite(a * b); }
-inline double CheckedNegate(double a) { return -a; }
+// Negation of a finite number cannot fail, so no check follows it.
+inline double Negate(double a) { return -a; }
 
 inline double CheckedDivide(double a, double b)
 {

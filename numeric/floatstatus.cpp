@@ -1,6 +1,6 @@
-#include "eval/floatstatus.h"
+#include "numeric/floatstatus.h"
 
-#include "eval/calcerror.h"
+#include "numeric/calcerror.h"
 
 namespace dalvino {
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+namespace dalvino {
+
+// Numbers as the 16- and 32-bit integers that hold ages, positions and the
+// operands of the integer operators, and the rounding of the display.
+
+// Nearest integer, ties to even; the overflow error outside the type's range.
+std::int16_t ToInt16(double value);
+std::int16_t ToInt16(std::int32_t value);
+std::int32_t ToInt32(double value);
+
+// Integer arithmetic that raises the overflow error instead of wrapping.
+std::int16_t AddInt16(std::int16_t a, std::int16_t b);
+std::int16_t SubtractInt16(std::int16_t a, std::int16_t b);
+
+// v rounded to n decimals, ties to even, through one multiplication and one
+// division. A value whose scaled form leaves the double range is returned
+// unchanged: it has no decimals to round.
+double RoundHalfEven(double value, int decimals);
+
+} // namespace dalvino
