@@ -1,5 +1,6 @@
 #include "calculator/agetable.h"
 #include "support/evalharness.h"
+#include "support/requestharness.h"
 
 #include <gtest/gtest.h>
 
@@ -7,20 +8,7 @@ namespace dalvino {
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
-
-CalculationRequest Request(const QString &expression,
-                           std::initializer_list<std::pair<QString, QString>> rows = {})
-{
-    CalculationRequest request;
-    request.expressionText = expression;
-    int row = 0;
-    for (const auto &[name, value] : rows) {
-        request.nameTexts[row] = name;
-        request.valueTexts[row] = value;
-        ++row;
-    }
-    return request;
-}
+using test::RequestFor;
 
 struct Shown {
     int age;
@@ -45,7 +33,7 @@ std::vector<Shown> ShownRows(const std::vector<AgeRow> &rows)
 
 TEST(AgeTableTest, EvaluatesTheExpressionAtEveryAgeOfTheRange)
 {
-    const auto rows = TabulateOverAges(Request(u"a(x:10)"_s), {28, 32, 2}, RoundMode::Full,
+    const auto rows = TabulateOverAges(RequestFor(u"a(x:10)"_s), {28, 32, 2}, RoundMode::Full,
                                        RegionalMarks::Greek());
     EXPECT_EQ(ShownRows(rows), (std::vector<Shown>{
                           {28, u"8,28374617944999"_s, {}},
@@ -57,7 +45,7 @@ TEST(AgeTableTest, EvaluatesTheExpressionAtEveryAgeOfTheRange)
 
 TEST(AgeTableTest, AFailingAgeCarriesItsDescriptionAndTheOthersTheirValues)
 {
-    const auto rows = TabulateOverAges(Request(u"l(x)"_s), {105, 108, 1}, RoundMode::Full,
+    const auto rows = TabulateOverAges(RequestFor(u"l(x)"_s), {105, 108, 1}, RoundMode::Full,
                                        RegionalMarks::Greek());
     EXPECT_EQ(ShownRows(rows), (std::vector<Shown>{
                           {105, u"0,04"_s, {}},
@@ -70,7 +58,7 @@ TEST(AgeTableTest, AFailingAgeCarriesItsDescriptionAndTheOthersTheirValues)
 
 TEST(AgeTableTest, ARowNamedXGivesWayAndTheOtherRowsApply)
 {
-    const auto rows = TabulateOverAges(Request(u"x*k"_s, {{u"X"_s, u"100"_s}, {u"k"_s, u"2,5"_s}}),
+    const auto rows = TabulateOverAges(RequestFor(u"x*k"_s, {{u"X"_s, u"100"_s}, {u"k"_s, u"2,5"_s}}),
                                        {1, 3, 1}, RoundMode::Full, RegionalMarks::Greek());
     EXPECT_EQ(ShownRows(rows), (std::vector<Shown>{
                           {1, u"2,5"_s, {}},
@@ -81,7 +69,7 @@ TEST(AgeTableTest, ARowNamedXGivesWayAndTheOtherRowsApply)
 
 TEST(AgeTableTest, RoundsAndMarksAsTheWindowWould)
 {
-    const auto rows = TabulateOverAges(Request(u"a(x:10)"_s), {30, 30, 1}, RoundMode::ThreeDecimals,
+    const auto rows = TabulateOverAges(RequestFor(u"a(x:10)"_s), {30, 30, 1}, RoundMode::ThreeDecimals,
                                        RegionalMarks::English());
     EXPECT_EQ(ShownRows(rows), (std::vector<Shown>{{30, u"8.274"_s, {}}}));
 }
@@ -100,7 +88,7 @@ TEST(AgeTableTest, RefusesARangeItCannotTabulate)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.problem.toStdString());
         EXPECT_EQ(AgeRangeProblem(c.range), c.problem);
-        EXPECT_TRUE(TabulateOverAges(Request(u"x"_s), c.range, RoundMode::Full, RegionalMarks::Greek())
+        EXPECT_TRUE(TabulateOverAges(RequestFor(u"x"_s), c.range, RoundMode::Full, RegionalMarks::Greek())
                         .empty());
     }
     EXPECT_EQ(AgeRangeProblem({0, 9999, 1}), std::nullopt);
@@ -111,7 +99,7 @@ TEST(AgeTableTest, ABoundValueWinsOverARowOfTheSameNameInOneRequest)
 {
     Calculator calculator;
     calculator.setRegionalMarks(RegionalMarks::Greek());
-    CalculationRequest request = Request(u"x+y"_s, {{u"x"_s, u"1"_s}, {u"y"_s, u"2"_s}});
+    CalculationRequest request = RequestFor(u"x+y"_s, {{u"x"_s, u"1"_s}, {u"y"_s, u"2"_s}});
     EXPECT_EQ(calculator.Calculate(request).resultText, u"3"_s);
     request.bound = BoundValue{u"x"_s, u"40"_s};
     EXPECT_EQ(calculator.Calculate(request).resultText, u"42"_s);

@@ -1,6 +1,7 @@
 #include "calculator/calculator.h"
 #include "support/memorylog.h"
 #include "support/evalharness.h"
+#include "support/requestharness.h"
 
 #include <gtest/gtest.h>
 
@@ -8,21 +9,8 @@ namespace dalvino {
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
+using test::RequestFor;
 using Records = std::vector<std::pair<QString, QString>>;
-
-CalculationRequest Request(const QString &expression,
-                           std::initializer_list<std::pair<QString, QString>> rows = {})
-{
-    CalculationRequest request;
-    request.expressionText = expression;
-    int row = 0;
-    for (const auto &[name, value] : rows) {
-        request.nameTexts[row] = name;
-        request.valueTexts[row] = value;
-        ++row;
-    }
-    return request;
-}
 
 class CalculatorTest : public ::testing::Test {
 protected:
@@ -34,12 +22,12 @@ protected:
 
 TEST_F(CalculatorTest, ShowsTheValueOrTheDescription)
 {
-    const CalculationOutcome done = calculator.Calculate(Request(u"1000*D(13)/D(10)"_s));
+    const CalculationOutcome done = calculator.Calculate(RequestFor(u"1000*D(13)/D(10)"_s));
     EXPECT_FALSE(done.failed);
     EXPECT_EQ(done.resultText, u"881,569240939108"_s);
     EXPECT_TRUE(done.errorDescription.isEmpty());
 
-    const CalculationOutcome failed = calculator.Calculate(Request(u"1/0"_s));
+    const CalculationOutcome failed = calculator.Calculate(RequestFor(u"1/0"_s));
     EXPECT_TRUE(failed.failed);
     EXPECT_TRUE(failed.resultText.isEmpty());
     EXPECT_EQ(failed.errorDescription, u"Διαίρεση με το μηδέν"_s);
@@ -49,10 +37,10 @@ TEST_F(CalculatorTest, LogsTheExpressionBeforeAndTheResultAfterEvaluation)
 {
     calculator.setLogSink(&log);
     EXPECT_TRUE(calculator.LogOpen());
-    calculator.Calculate(Request(u"2+3"_s));
-    calculator.Calculate(Request(u"1/0"_s));
-    calculator.Calculate(Request(u" 2 + 3 "_s));
-    calculator.Calculate(Request(QString()));
+    calculator.Calculate(RequestFor(u"2+3"_s));
+    calculator.Calculate(RequestFor(u"1/0"_s));
+    calculator.Calculate(RequestFor(u" 2 + 3 "_s));
+    calculator.Calculate(RequestFor(QString()));
     EXPECT_EQ(log.records, (Records{
                                {u"ΠΑΡΑΣΤΑΣΗΣ ="_s, u"2+3"_s},
                                {u"ΑΠΟΤΕΛΕΣΜΑ ="_s, u"5"_s},
@@ -65,59 +53,59 @@ TEST_F(CalculatorTest, LogsTheExpressionBeforeAndTheResultAfterEvaluation)
 
     calculator.setLogSink(nullptr);
     EXPECT_FALSE(calculator.LogOpen());
-    calculator.Calculate(Request(u"7"_s));
+    calculator.Calculate(RequestFor(u"7"_s));
     EXPECT_EQ(log.records.size(), 7u);
 }
 
 TEST_F(CalculatorTest, RoundsTheShownAndLoggedResultInThreeDecimalMode)
 {
     calculator.setLogSink(&log);
-    EXPECT_EQ(calculator.Calculate(Request(u"2/3"_s)).resultText, u"0,666666666666667"_s);
+    EXPECT_EQ(calculator.Calculate(RequestFor(u"2/3"_s)).resultText, u"0,666666666666667"_s);
     calculator.setRoundMode(RoundMode::ThreeDecimals);
-    EXPECT_EQ(calculator.Calculate(Request(u"2/3"_s)).resultText, u"0,667"_s);
+    EXPECT_EQ(calculator.Calculate(RequestFor(u"2/3"_s)).resultText, u"0,667"_s);
     EXPECT_EQ(log.records.back().second, u"0,667"_s);
-    EXPECT_EQ(calculator.Calculate(Request(u"0,0125"_s)).resultText, u"0,012"_s);
-    EXPECT_EQ(calculator.Calculate(Request(u"10^300"_s)).resultText, u"1E+300"_s);
+    EXPECT_EQ(calculator.Calculate(RequestFor(u"0,0125"_s)).resultText, u"0,012"_s);
+    EXPECT_EQ(calculator.Calculate(RequestFor(u"10^300"_s)).resultText, u"1E+300"_s);
     calculator.setRoundMode(RoundMode::Full);
-    EXPECT_EQ(calculator.Calculate(Request(u"q(0)"_s)).resultText, u"24,28"_s);
+    EXPECT_EQ(calculator.Calculate(RequestFor(u"q(0)"_s)).resultText, u"24,28"_s);
 }
 
 TEST_F(CalculatorTest, FollowsTheRegionalMarks)
 {
     calculator.setRegionalMarks(RegionalMarks::English());
-    EXPECT_EQ(calculator.Calculate(Request(u"10*1.1"_s)).resultText, u"11"_s);
-    EXPECT_EQ(calculator.Calculate(Request(u"1/4"_s, {{u"h"_s, u"0.5"_s}})).resultText, u"0.25"_s);
-    EXPECT_EQ(calculator.Calculate(Request(u"h*3"_s, {{u"h"_s, u"0.5"_s}})).resultText, u"1.5"_s);
+    EXPECT_EQ(calculator.Calculate(RequestFor(u"10*1.1"_s)).resultText, u"11"_s);
+    EXPECT_EQ(calculator.Calculate(RequestFor(u"1/4"_s, {{u"h"_s, u"0.5"_s}})).resultText, u"0.25"_s);
+    EXPECT_EQ(calculator.Calculate(RequestFor(u"h*3"_s, {{u"h"_s, u"0.5"_s}})).resultText, u"1.5"_s);
     calculator.setRegionalMarks(RegionalMarks::Greek());
-    EXPECT_EQ(calculator.Calculate(Request(u"10*1.1"_s)).resultText, u"110"_s);
-    EXPECT_EQ(calculator.Calculate(Request(u"h*3"_s, {{u"h"_s, u"0,5"_s}})).resultText, u"1,5"_s);
+    EXPECT_EQ(calculator.Calculate(RequestFor(u"10*1.1"_s)).resultText, u"110"_s);
+    EXPECT_EQ(calculator.Calculate(RequestFor(u"h*3"_s, {{u"h"_s, u"0,5"_s}})).resultText, u"1,5"_s);
 }
 
 TEST_F(CalculatorTest, ReadsAShownResultBackInTheNextExpression)
 {
     calculator.setRegionalMarks(RegionalMarks::English());
-    const QString shown = calculator.Calculate(Request(u"Ax1n(30:10)"_s)).resultText;
+    const QString shown = calculator.Calculate(RequestFor(u"Ax1n(30:10)"_s)).resultText;
     ASSERT_EQ(shown, u"2.01582043986464E-02"_s);
-    EXPECT_EQ(calculator.Calculate(Request(shown + u"*1000"_s)).resultText, u"20.1582043986464"_s);
+    EXPECT_EQ(calculator.Calculate(RequestFor(shown + u"*1000"_s)).resultText, u"20.1582043986464"_s);
 
     calculator.setRegionalMarks(RegionalMarks::Greek());
-    EXPECT_EQ(calculator.Calculate(Request(u"2,01582043986464E-02*1000"_s)).resultText, u"20,1582043986464"_s);
+    EXPECT_EQ(calculator.Calculate(RequestFor(u"2,01582043986464E-02*1000"_s)).resultText, u"20,1582043986464"_s);
     // A row named like the literal up to its letter is what the text means.
-    EXPECT_EQ(calculator.Calculate(Request(u"12E-2"_s, {{u"12e"_s, u"5"_s}})).resultText, u"3"_s);
-    EXPECT_EQ(calculator.Calculate(Request(u"12E-2"_s)).resultText, u"0,12"_s);
+    EXPECT_EQ(calculator.Calculate(RequestFor(u"12E-2"_s, {{u"12e"_s, u"5"_s}})).resultText, u"3"_s);
+    EXPECT_EQ(calculator.Calculate(RequestFor(u"12E-2"_s)).resultText, u"0,12"_s);
 }
 
 TEST_F(CalculatorTest, RebuildsTheConstantsFromTrimmedRowsAtEveryRequest)
 {
-    EXPECT_EQ(calculator.Calculate(Request(u"x*3"_s, {{u" x "_s, u" 2 "_s}})).resultText, u"6"_s);
+    EXPECT_EQ(calculator.Calculate(RequestFor(u"x*3"_s, {{u" x "_s, u" 2 "_s}})).resultText, u"6"_s);
     // Rows with an empty half, or only spaces, are passed over silently.
     const CalculationOutcome skipped = calculator.Calculate(
-        Request(u"x*3"_s, {{u" "_s, u"5"_s}, {u"x"_s, u""_s}, {u""_s, u"4"_s}, {u"a b"_s, u"1"_s}}));
+        RequestFor(u"x*3"_s, {{u" "_s, u"5"_s}, {u"x"_s, u""_s}, {u""_s, u"4"_s}, {u"a b"_s, u"1"_s}}));
     EXPECT_EQ(skipped.errorDescription, u"Σφάλμα στον υπολογισμό της 'x' ως σταθεράς."_s);
     ASSERT_EQ(calculator.constants().size(), 1u);
     EXPECT_EQ(calculator.constants().entries().front().name, u"a b"_s);
     // Tabs are not trimmed, so this name is never matched.
-    EXPECT_TRUE(calculator.Calculate(Request(u"t"_s, {{u"t\t"_s, u"1"_s}})).failed);
+    EXPECT_TRUE(calculator.Calculate(RequestFor(u"t"_s, {{u"t\t"_s, u"1"_s}})).failed);
 }
 
 TEST_F(CalculatorTest, RefusesANameGivenTwiceBeforeLoggingAnything)
@@ -133,26 +121,26 @@ TEST_F(CalculatorTest, RefusesANameGivenTwiceBeforeLoggingAnything)
         {{{u"σας"_s, u"1"_s}, {u"ΣΑΣ"_s, u"2"_s}}, u"Η σταθερά 'ΣΑΣ' ορίζεται δύο φορές"_s},
     };
     for (const Case &c : cases) {
-        const CalculationOutcome outcome = calculator.Calculate(Request(u"1"_s, c.rows));
+        const CalculationOutcome outcome = calculator.Calculate(RequestFor(u"1"_s, c.rows));
         EXPECT_TRUE(outcome.failed);
         EXPECT_EQ(outcome.errorDescription, c.description);
     }
     EXPECT_TRUE(log.records.empty());
     // A repeated name whose value is empty is no constant, so no repeat.
-    EXPECT_FALSE(calculator.Calculate(Request(u"x"_s, {{u"x"_s, u"1"_s}, {u"x"_s, u" "_s}})).failed);
+    EXPECT_FALSE(calculator.Calculate(RequestFor(u"x"_s, {{u"x"_s, u"1"_s}, {u"x"_s, u" "_s}})).failed);
 }
 
 TEST_F(CalculatorTest, ReportsALogThatCannotBeWritten)
 {
     calculator.setLogSink(&log);
     log.failFromRecord = 1;
-    const CalculationOutcome before = calculator.Calculate(Request(u"2+3"_s));
+    const CalculationOutcome before = calculator.Calculate(RequestFor(u"2+3"_s));
     EXPECT_TRUE(before.failed);
     EXPECT_EQ(before.errorDescription, u"cannot write"_s);
     EXPECT_TRUE(before.resultText.isEmpty());
 
     log.failFromRecord = 2;
-    const CalculationOutcome after = calculator.Calculate(Request(u"2+3"_s));
+    const CalculationOutcome after = calculator.Calculate(RequestFor(u"2+3"_s));
     EXPECT_TRUE(after.failed);
     EXPECT_EQ(after.errorDescription, u"cannot write"_s);
     EXPECT_EQ(after.resultText, u"5"_s); // the result stays on display

@@ -19,6 +19,18 @@ namespace dalvino::test {
 
 using Rows = std::vector<std::pair<QString, QString>>;
 
+// The request of the expression with the constants rows filled from the top.
+inline CalculationRequest RequestFor(const QString &expression, const Rows &rows = {})
+{
+    CalculationRequest request;
+    request.expressionText = expression;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        request.nameTexts[row] = rows[row].first;
+        request.valueTexts[row] = rows[row].second;
+    }
+    return request;
+}
+
 // What the result box or the message box shows for the expression.
 inline QString ShownFor(const QString &expression, const Rows &rows = {},
                         RoundMode roundMode = RoundMode::Full)
@@ -26,13 +38,7 @@ inline QString ShownFor(const QString &expression, const Rows &rows = {},
     Calculator calculator;
     calculator.setRegionalMarks(RegionalMarks::Greek());
     calculator.setRoundMode(roundMode);
-    CalculationRequest request;
-    request.expressionText = expression;
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        request.nameTexts[row] = rows[row].first;
-        request.valueTexts[row] = rows[row].second;
-    }
-    const CalculationOutcome outcome = calculator.Calculate(request);
+    const CalculationOutcome outcome = calculator.Calculate(RequestFor(expression, rows));
     return outcome.failed ? outcome.errorDescription : outcome.resultText;
 }
 
