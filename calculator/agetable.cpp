@@ -1,5 +1,7 @@
 #include "calculator/agetable.h"
 
+#include "numeric/messages.h"
+
 #include <limits>
 
 namespace dalvino {
@@ -21,13 +23,13 @@ std::optional<QString> AgeRangeProblem(const AgeRange &range)
 {
     if (range.from < kLowestAge || range.from > kHighestAge || range.to < kLowestAge
         || range.to > kHighestAge)
-        return QStringLiteral("Οι ηλικίες πρέπει να είναι ακέραιοι από -32768 έως 32767");
+        return QString::fromUtf16(messages::kAgesOutOfRange);
     if (range.step < 1)
-        return QStringLiteral("Το βήμα πρέπει να είναι θετικός ακέραιος");
+        return QString::fromUtf16(messages::kStepNotPositive);
     if (range.from > range.to)
-        return QStringLiteral("Η αρχική ηλικία υπερβαίνει την τελική");
+        return QString::fromUtf16(messages::kFirstAgeAfterLast);
     if (RowCount(range) > kMostAgeRows)
-        return QStringLiteral("Ο πίνακας δεν μπορεί να έχει πάνω από %1 γραμμές").arg(kMostAgeRows);
+        return messages::TooManyAgeRows(kMostAgeRows);
     return std::nullopt;
 }
 

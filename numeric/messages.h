@@ -85,4 +85,18 @@ inline QString ConstantDefinedTwice(QStringView name)
     return Quoted(u"Η σταθερά '", name, u"' ορίζεται δύο φορές");
 }
 
+// The calculation log, katagrafi.txt, could not be opened, or a record not
+// written whole.
+inline constexpr char16_t kLogOpenFailure[] = u"Αδυναμία ανοίγματος του αρχείου katagrafi.txt";
+inline constexpr char16_t kLogWriteFailure[] = u"Αδυναμία εγγραφής στο αρχείο katagrafi.txt";
+
+// A range of ages that a table over the ages cannot take.
+inline constexpr char16_t kAgesOutOfRange[] = u"Οι ηλικίες πρέπει να είναι ακέραιοι από -32768 έως 32767";
+inline constexpr char16_t kStepNotPositive[] = u"Το βήμα πρέπει να είναι θετικός ακέραιος";
+inline constexpr char16_t kFirstAgeAfterLast[] = u"Η αρχική ηλικία υπερβαίνει την τελική";
+inline QString TooManyAgeRows(int most)
+{
+    return QStringLiteral("Ο πίνακας δεν μπορεί να έχει πάνω από %1 γραμμές").arg(most);
+}
+
 } // namespace dalvino::messages

@@ -1,5 +1,6 @@
 #include "ui/filelog.h"
 
+#include "numeric/messages.h"
 #include "ui/disksync.h"
 #include "ui/fileidentity.h"
 #include "ui/logfileopen.h"
@@ -57,9 +58,9 @@ bool FileLog::stillAtItsPlace() const
 std::optional<QString> FileLog::AppendRecord(const QString &label, const QString &text)
 {
     if (!file_.isOpen())
-        return kWriteFailure;
+        return QString::fromUtf16(messages::kLogWriteFailure);
     if (!stillAtItsPlace() && !openAt(path_))
-        return kOpenFailure;
+        return QString::fromUtf16(messages::kLogOpenFailure);
 
     const QByteArray record = EncodeRecord(label, text);
     // A device has no length to go back to; a regular file is cut back to
@@ -71,7 +72,7 @@ std::optional<QString> FileLog::AppendRecord(const QString &label, const QString
         return std::nullopt;
     if (canCutBack)
         file_.resize(lengthBefore);
-    return kWriteFailure;
+    return QString::fromUtf16(messages::kLogWriteFailure);
 }
 
 QByteArray FileLog::EncodeRecord(const QString &label, const QString &text)

@@ -18,10 +18,6 @@ public:
     // A relative name: the file lies in the working directory of the moment
     // the log is opened.
     static inline const QString kFileName = QStringLiteral("katagrafi.txt");
-    static inline const QString kOpenFailure
-        = QStringLiteral("Αδυναμία ανοίγματος του αρχείου katagrafi.txt");
-    static inline const QString kWriteFailure
-        = QStringLiteral("Αδυναμία εγγραφής στο αρχείο katagrafi.txt");
 
     explicit FileLog(QString fileName = kFileName);
     ~FileLog() override;

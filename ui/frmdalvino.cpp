@@ -1,5 +1,6 @@
 #include "ui/frmdalvino.h"
 
+#include "numeric/messages.h"
 #include "ui/brokenpipe.h"
 #include "ui/calculatorpanel.h"
 #include "ui/failurereport.h"
@@ -118,7 +119,7 @@ void frmdalvino::OpenLog()
         // The marks go back first, so that they agree with the log while
         // the user reads why.
         menu_->showLogging(false);
-        ReportFailure(this, FileLog::kOpenFailure);
+        ReportFailure(this, QString::fromUtf16(messages::kLogOpenFailure));
         return;
     }
     calculator_.setLogSink(&log_);

@@ -13,6 +13,11 @@ using dalvino::kExpressionLabel;
 using dalvino::kResultLabel;
 using dalvino::test::ScratchWorkingDirectory;
 
+namespace {
+const QString kWriteFailure = QStringLiteral("Αδυναμία εγγραφής στο αρχείο katagrafi.txt");
+const QString kOpenFailure = QStringLiteral("Αδυναμία ανοίγματος του αρχείου katagrafi.txt");
+} // namespace
+
 class FileLogTest : public QObject {
     Q_OBJECT
 private slots:
@@ -158,7 +163,7 @@ void FileLogTest::opening_fails_where_the_file_cannot_be_created()
     FileLog log;
     QVERIFY(!log.Open());
     QVERIFY(!log.isOpen());
-    QCOMPARE(log.AppendRecord(kExpressionLabel, QStringLiteral("1")), FileLog::kWriteFailure);
+    QCOMPARE(log.AppendRecord(kExpressionLabel, QStringLiteral("1")), kWriteFailure);
 }
 
 void FileLogTest::a_record_that_cannot_be_written_is_reported_and_the_log_stays_open()
@@ -170,9 +175,9 @@ void FileLogTest::a_record_that_cannot_be_written_is_reported_and_the_log_stays_
     QVERIFY(QFile::link(QStringLiteral("/dev/full"), FileLog::kFileName));
     FileLog log;
     QVERIFY(log.Open());
-    QCOMPARE(log.AppendRecord(kExpressionLabel, QStringLiteral("2+3")), FileLog::kWriteFailure);
+    QCOMPARE(log.AppendRecord(kExpressionLabel, QStringLiteral("2+3")), kWriteFailure);
     QVERIFY(log.isOpen());
-    QCOMPARE(log.AppendRecord(kResultLabel, QStringLiteral("5")), FileLog::kWriteFailure);
+    QCOMPARE(log.AppendRecord(kResultLabel, QStringLiteral("5")), kWriteFailure);
 }
 
 void FileLogTest::a_record_cut_short_by_a_full_disk_leaves_nothing_of_itself_data()
@@ -202,7 +207,7 @@ void FileLogTest::a_record_cut_short_by_a_full_disk_leaves_nothing_of_itself()
             dalvino::test::FileSizeLimit fullDisk(before.size() + bytesThatFit);
             if (!fullDisk.isSet())
                 return 4;
-            if (log.AppendRecord(kExpressionLabel, QStringLiteral("1000*D(13)/D(10)")) != FileLog::kWriteFailure)
+            if (log.AppendRecord(kExpressionLabel, QStringLiteral("1000*D(13)/D(10)")) != kWriteFailure)
                 failures |= 8;
         }
         // Space is free again: the next record starts a line of its own.
@@ -354,7 +359,7 @@ void FileLogTest::a_file_name_that_cannot_be_opened_again_closes_the_log_with_th
     else
         QVERIFY(dalvino::test::MakeNamedPipe(FileLog::kFileName));
     dalvino::test::NamedPipeReader reader(byDirectory ? QString() : FileLog::kFileName);
-    QCOMPARE(log.AppendRecord(kExpressionLabel, QStringLiteral("2")), FileLog::kOpenFailure);
+    QCOMPARE(log.AppendRecord(kExpressionLabel, QStringLiteral("2")), kOpenFailure);
     QVERIFY(!log.isOpen());
 }
 
