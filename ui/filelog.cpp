@@ -80,16 +80,11 @@ QByteArray FileLog::EncodeRecord(const QString &label, const QString &text)
     QByteArray record;
     record.reserve(label.size() + text.size() + 7);
     record += '"';
-    record += EncodeGreek(OnOneLine(label));
+    record += EncodeWindows1253(OnOneLine(label));
     record += "\",\"";
-    record += EncodeGreek(OnOneLine(text));
+    record += EncodeWindows1253(OnOneLine(text));
     record += "\"\r\n";
     return record;
-}
-
-QByteArray FileLog::EncodeGreek(const QString &text)
-{
-    return EncodeWindows1253(text);
 }
 
 } // namespace dalvino

@@ -42,8 +42,6 @@ public:
     // between its quotes except that a CR or LF in it is written as a space,
     // so that a record is always exactly one line.
     static QByteArray EncodeRecord(const QString &label, const QString &text);
-    // Windows-1253 bytes; a character the code page lacks becomes "?".
-    static QByteArray EncodeGreek(const QString &text);
 
 private:
     bool openAt(const QString &path);

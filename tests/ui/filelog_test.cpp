@@ -1,6 +1,7 @@
 #include "support/faultyfiles.h"
 #include "ui/filelog.h"
 #include "ui/uitesthelpers.h"
+#include "ui/windows1253.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <QStringEncoder>
 #include <QTest>
 
+using dalvino::EncodeWindows1253;
 using dalvino::FileLog;
 using dalvino::kExpressionLabel;
 using dalvino::kResultLabel;
@@ -82,7 +84,7 @@ void FileLogTest::texts_are_encoded_in_windows_1253_with_question_marks_for_miss
 {
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
-    QCOMPARE(FileLog::EncodeGreek(text), bytes);
+    QCOMPARE(EncodeWindows1253(text), bytes);
     QCOMPARE(FileLog::EncodeRecord(kResultLabel, text),
              QByteArray::fromHex("22C1D0CFD4C5CBC5D3CCC1203D222C22") + bytes + "\"\r\n");
 }
@@ -260,9 +262,9 @@ void FileLogTest::the_carried_code_page_agrees_with_the_toolkit_on_greek_and_bas
         return bytes.size() == 1 && (bytes[0] != '\x1a' || character == 0x1a) ? bytes : QByteArray("?");
     };
     for (char16_t character = 0x0000; character <= 0x007F; ++character)
-        QCOMPARE(FileLog::EncodeGreek(QString(QChar(character))), toolkitBytes(character));
+        QCOMPARE(EncodeWindows1253(QString(QChar(character))), toolkitBytes(character));
     for (char16_t character = 0x0370; character <= 0x03FF; ++character)
-        QCOMPARE(FileLog::EncodeGreek(QString(QChar(character))), toolkitBytes(character));
+        QCOMPARE(EncodeWindows1253(QString(QChar(character))), toolkitBytes(character));
     // Every byte of the upper half that the toolkit assigns a character to
     // comes back from that character; D2 and FF stand for none.
     for (int byte = 0x80; byte <= 0xFF; ++byte) {
@@ -272,7 +274,7 @@ void FileLogTest::the_carried_code_page_agrees_with_the_toolkit_on_greek_and_bas
         if (character[0] == QChar::ReplacementCharacter)
             QVERIFY2(byte == 0xD2 || byte == 0xFF, qPrintable(QString::number(byte, 16)));
         else
-            QCOMPARE(FileLog::EncodeGreek(character), QByteArray(1, encoded));
+            QCOMPARE(EncodeWindows1253(character), QByteArray(1, encoded));
     }
 }
 
