@@ -7,6 +7,7 @@
 #include "ui/frmdalvino.h"
 #include "ui/historywindow.h"
 #include "ui/mainmenu.h"
+#include "ui/placebeside.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -17,13 +18,6 @@ namespace dalvino {
 namespace {
 
 constexpr std::chrono::milliseconds kHistoryLoadDelay{100};
-
-// A new window starts beside the main window, where it hides nothing.
-void PlaceBeside(QWidget *window, const QWidget &mainWindow)
-{
-    const QRect outer = mainWindow.frameGeometry();
-    window->move(outer.left() + outer.width(), outer.top());
-}
 
 void Present(QWidget *window)
 {
@@ -70,7 +64,7 @@ HistoryWindow *ToolWindows::showHistory()
         historyWindow_ = new HistoryWindow(history_, &window_);
         historyWindow_->setAttribute(Qt::WA_DeleteOnClose);
         connect(historyWindow_, &HistoryWindow::expressionChosen, this, &ToolWindows::putBack);
-        PlaceBeside(historyWindow_, window_);
+        PlaceBeside(*historyWindow_, window_);
     }
     Present(historyWindow_);
     return historyWindow_;
@@ -89,7 +83,7 @@ AgeTableWindow *ToolWindows::showAgeTable()
             },
             &window_);
         ageTableWindow_->setAttribute(Qt::WA_DeleteOnClose);
-        PlaceBeside(ageTableWindow_, window_);
+        PlaceBeside(*ageTableWindow_, window_);
     }
     // Calculated before it is shown, so that its first picture is the table.
     ageTableWindow_->start(window_.panel()->expressionEditor()->text());
