@@ -4,6 +4,7 @@
 #include "ui/agetabletext.h"
 #include "ui/expressionmenu.h"
 #include "ui/failurereport.h"
+#include "ui/plainenter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -230,8 +231,7 @@ void AgeTableWindow::askWhereToSave()
 
 void AgeTableWindow::keyPressEvent(QKeyEvent *event)
 {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    if (IsPlainEnter(*event)) {
         calculate();
         event->accept();
         return;

@@ -2,6 +2,7 @@
 
 #include "ui/captionframe.h"
 #include "ui/onelinevalidator.h"
+#include "ui/plainenter.h"
 #include "ui/twips.h"
 
 #include <QFont>
@@ -140,9 +141,7 @@ void CalculatorPanel::focusExpression()
 
 void CalculatorPanel::keyPressEvent(QKeyEvent *event)
 {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if (enter && modifiers == Qt::NoModifier) {
+    if (IsPlainEnter(*event)) {
         calculateButton->click();
         event->accept();
         return;
