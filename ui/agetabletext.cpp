@@ -6,11 +6,6 @@ namespace dalvino {
 
 namespace {
 
-QString CellText(const AgeRow &row)
-{
-    return row.outcome.failed ? row.outcome.errorDescription : row.outcome.resultText;
-}
-
 QString TsvField(QString text)
 {
     for (QChar &c : text) {
@@ -33,11 +28,16 @@ QString CsvField(const QString &text, QChar separator)
 
 } // namespace
 
+QString AgeRowText(const AgeRow &row)
+{
+    return row.outcome.failed ? row.outcome.errorDescription : row.outcome.resultText;
+}
+
 QString AgeTableAsTsv(const QString &expression, const std::vector<AgeRow> &rows)
 {
     QString text = kAgeVariable + u'\t' + TsvField(expression) + u'\n';
     for (const AgeRow &row : rows)
-        text += QString::number(row.age) + u'\t' + TsvField(CellText(row)) + u'\n';
+        text += QString::number(row.age) + u'\t' + TsvField(AgeRowText(row)) + u'\n';
     return text;
 }
 
@@ -48,7 +48,7 @@ QByteArray AgeTableAsCsv(const QString &expression, const std::vector<AgeRow> &r
     QString text = CsvField(kAgeVariable, separator) + separator + CsvField(expression, separator)
                    + QStringLiteral("\r\n");
     for (const AgeRow &row : rows) {
-        text += QString::number(row.age) + separator + CsvField(CellText(row), separator)
+        text += QString::number(row.age) + separator + CsvField(AgeRowText(row), separator)
                 + QStringLiteral("\r\n");
     }
     return text.toUtf8();

@@ -13,6 +13,9 @@ namespace dalvino {
 // row of x and the expression, then one row per age with the value as the
 // window shows it (regional decimal mark) or the failure's description.
 
+// What a row shows beside its age: the value, or why there is none.
+QString AgeRowText(const AgeRow &row);
+
 // Tab-separated, one line per row; tabs and line breaks inside a field
 // become spaces.
 QString AgeTableAsTsv(const QString &expression, const std::vector<AgeRow> &rows);

@@ -182,8 +182,7 @@ void AgeTableWindow::fillTable()
         const AgeRow &row = rows_[std::size_t(i)];
         auto *age = new QTableWidgetItem(QString::number(row.age));
         age->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        auto *value = new QTableWidgetItem(row.outcome.failed ? row.outcome.errorDescription
-                                                              : row.outcome.resultText);
+        auto *value = new QTableWidgetItem(AgeRowText(row));
         if (row.outcome.failed) {
             value->setForeground(failureColour);
             value->setToolTip(row.outcome.errorDescription);
