@@ -109,10 +109,7 @@ CallStep DeferredAnnuity(Evaluator &evaluator, RawCall &call)
 
     // The integer test of an integer argument, with the message that quotes
     // the whole argument.
-    const RegionalMarks marks = evaluator.marks();
-    const QString nText = TextFromNumber(nValue, marks);
-    const std::int32_t nInteger = ToInt32(NumberFromText(nText, marks));
-    if (NumberFromText(nText, marks) != nInteger)
+    if (!WrittenInteger(nValue, evaluator.marks()))
         RaiseMissingTermArgument(argument);
 
     const std::int16_t x = ToInt16(call.pieces[0]);

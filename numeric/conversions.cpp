@@ -230,6 +230,14 @@ double LeadingValue(QStringView text)
     return NearestDouble(negative, intDigits, fracDigits, exponent);
 }
 
+std::optional<double> WrittenInteger(double value, RegionalMarks marks)
+{
+    const double readBack = NumberFromText(TextFromNumber(value, marks), marks);
+    if (readBack != double(ToInt32(readBack)))
+        return std::nullopt;
+    return readBack;
+}
+
 QString GeneralFormat(double value, RegionalMarks marks)
 {
     return TextFromNumber(value, marks);
