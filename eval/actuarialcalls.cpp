@@ -225,9 +225,9 @@ CallStep EndowmentInsuranceCall(Evaluator &evaluator, RawCall &call)
 {
     if (const auto piece = ReadAgeAndTerm(evaluator, call, ReadAge::Yes))
         return *piece;
-    const std::int16_t end = ToInt16(call.age + TermValue(evaluator, call));
-    // The age at maturity, formed a second time from the two texts.
     const double nValue = TermValue(evaluator, call);
+    const std::int16_t end = ToInt16(call.age + nValue);
+    // The age at maturity, formed a second time with the age's own text.
     const double xValue = evaluator.EvaluateExpression(call.ageText);
     const std::int16_t k = ToInt16(nValue + xValue);
     const std::int16_t last = SubtractInt16(end, 1);
