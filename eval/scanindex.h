@@ -51,8 +51,10 @@ public:
 
 private:
     static constexpr int kLevels = 5; // 4, 5, 6, 8, 9 from loosest to tightest
-    std::int32_t &PreviousOperator(int level, qsizetype at);
-    std::int32_t PreviousOperator(int level, qsizetype at) const;
+    // The entry of previousOperator_ for the level in `slot`, loosest first,
+    // at the position `at`.
+    std::int32_t &PreviousOperator(int slot, qsizetype at);
+    std::int32_t PreviousOperator(int slot, qsizetype at) const;
 
     QStringView text_;
     // The tables below, one after another in one allocation, since a short
