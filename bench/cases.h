@@ -60,7 +60,7 @@ inline QString MixedText(qsizetype length)
     return Nested(QStringLiteral("("), body, QStringLiteral(")"), kDepth);
 }
 
-// The cases named in the issue of the benchmark, and further shapes of the
+// The everyday expressions and the heaviest columns, and further shapes of the
 // longest texts that recurse, split or scan in other ways.
 inline std::vector<Case> Cases()
 {
