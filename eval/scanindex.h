@@ -74,14 +74,4 @@ private:
     std::int32_t *previousOperator_ = nullptr;
 };
 
-// The binding level of an operator character, 0 for any other character.
-int OperatorLevel(QChar c);
-
-// Whether the "+" or "-" at index i of a working copy is a sign, taking no
-// part in the choice of the split, rather than an operator. Every rule of
-// the operator scan that tells the two apart is here. (A piece that begins
-// with a sign is told so by the scan itself, whatever stands before it.)
-// The constants and marks tell which texts are numbers.
-bool IsSign(QStringView text, qsizetype i, const Constants &constants, RegionalMarks marks);
-
 } // namespace dalvino
