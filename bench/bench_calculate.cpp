@@ -25,12 +25,7 @@ void BM_Calculate(benchmark::State &state, const bench::Case &c)
 {
     Calculator calculator;
     calculator.setRegionalMarks(RegionalMarks::Greek());
-    CalculationRequest request;
-    request.expressionText = c.expression;
-    for (std::size_t row = 0; row < c.rows.size(); ++row) {
-        request.nameTexts[row] = c.rows[row].first;
-        request.valueTexts[row] = c.rows[row].second;
-    }
+    const CalculationRequest request = bench::RequestOf(c);
 
     const QString shown = Shown(calculator.Calculate(request));
     if (!shown.startsWith(c.shown)) {

@@ -4,6 +4,8 @@
 // everyday expressions of the course, the heaviest columns, and the longest
 // texts of every shape that an expression box can hold.
 
+#include "calculator/calculator.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +23,18 @@ struct Case {
     // Name and value rows of the constants table.
     std::vector<std::pair<QString, QString>> rows = {};
 };
+
+// The request of a case: its expression and its constants rows.
+inline CalculationRequest RequestOf(const Case &c)
+{
+    CalculationRequest request;
+    request.expressionText = c.expression;
+    for (std::size_t row = 0; row < c.rows.size(); ++row) {
+        request.nameTexts[row] = c.rows[row].first;
+        request.valueTexts[row] = c.rows[row].second;
+    }
+    return request;
+}
 
 // The most characters a working copy may hold.
 inline constexpr qsizetype kLongestText = 32766;
@@ -60,7 +74,7 @@ inline QString MixedText(qsizetype length)
     return Nested(QStringLiteral("("), body, QStringLiteral(")"), kDepth);
 }
 
-// The cases named in the issue of the benchmark, and further shapes of the
+// The everyday expressions and the heaviest columns, and further shapes of the
 // longest texts that recurse, split or scan in other ways.
 inline std::vector<Case> Cases()
 {

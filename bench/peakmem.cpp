@@ -42,12 +42,7 @@ void Measure(const bench::Case &c, int out)
 {
     Calculator calculator;
     calculator.setRegionalMarks(RegionalMarks::Greek());
-    CalculationRequest request;
-    request.expressionText = c.expression;
-    for (std::size_t row = 0; row < c.rows.size(); ++row) {
-        request.nameTexts[row] = c.rows[row].first;
-        request.valueTexts[row] = c.rows[row].second;
-    }
+    const CalculationRequest request = bench::RequestOf(c);
     // The peak starts again from the resident set of this child alone.
     std::ofstream("/proc/self/clear_refs") << "5";
     const long idle = StatusKiB("VmRSS");

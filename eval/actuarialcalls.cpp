@@ -109,10 +109,7 @@ CallStep DeferredAnnuity(Evaluator &evaluator, RawCall &call)
 
     // The integer test of an integer argument, with the message that quotes
     // the whole argument.
-    const RegionalMarks marks = evaluator.marks();
-    const QString nText = TextFromNumber(nValue, marks);
-    const std::int32_t nInteger = ToInt32(NumberFromText(nText, marks));
-    if (NumberFromText(nText, marks) != nInteger)
+    if (!WrittenInteger(nValue, evaluator.marks()))
         RaiseMissingTermArgument(argument);
 
     const std::int16_t x = ToInt16(call.pieces[0]);
@@ -228,9 +225,9 @@ CallStep EndowmentInsuranceCall(Evaluator &evaluator, RawCall &call)
 {
     if (const auto piece = ReadAgeAndTerm(evaluator, call, ReadAge::Yes))
         return *piece;
-    const std::int16_t end = ToInt16(call.age + TermValue(evaluator, call));
-    // The age at maturity, formed a second time from the two texts.
     const double nValue = TermValue(evaluator, call);
+    const std::int16_t end = ToInt16(call.age + nValue);
+    // The age at maturity, formed a second time with the age's own text.
     const double xValue = evaluator.EvaluateExpression(call.ageText);
     const std::int16_t k = ToInt16(nValue + xValue);
     const std::int16_t last = SubtractInt16(end, 1);

@@ -25,7 +25,6 @@ public:
     bool Contains(QStringView name) const { return Find(name).has_value(); }
 
     const std::vector<Entry> &entries() const { return entries_; }
-    bool empty() const { return entries_.empty(); }
     std::size_t size() const { return entries_.size(); }
 
 private:

@@ -205,14 +205,9 @@ double Evaluator::IntegerArgument(QStringView text)
 
 double Evaluator::IntegralValue(QStringView text, double value) const
 {
-    // The test is made on the 15-digit text, so a value that misses an
-    // integer only below its 15th digit counts as that integer.
-    const QString written = TextFromNumber(value, marks_);
-    const std::int32_t integer = ToInt32(NumberFromText(written, marks_));
-    const double readBack = NumberFromText(written, marks_);
-    if (readBack != double(integer))
-        Raise(ErrorNumber::ErrExpression, QStringLiteral(" "), messages::NotAnInteger(text));
-    return readBack;
+    if (const std::optional<double> integer = WrittenInteger(value, marks_))
+        return *integer;
+    Raise(ErrorNumber::ErrExpression, QStringLiteral(" "), messages::NotAnInteger(text));
 }
 
 double Evaluator::Run(QStringView received, QStringView work)

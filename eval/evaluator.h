@@ -40,7 +40,6 @@ public:
     // time, however deeply its calls nest.
     qsizetype IndexOfColon(QStringView text, qsizetype from) const;
 
-    const Constants &constants() const { return constants_; }
     const LifeTable &lifeTable() const { return lifeTable_; }
     RegionalMarks marks() const { return marks_; }
 

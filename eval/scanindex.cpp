@@ -7,6 +7,9 @@
 
 namespace dalvino {
 
+namespace {
+
+// The binding level of an operator character, 0 for any other character.
 int OperatorLevel(QChar c)
 {
     switch (c.unicode()) {
@@ -26,8 +29,6 @@ int OperatorLevel(QChar c)
         return 0;
     }
 }
-
-namespace {
 
 // Slot of a level in the index, loosest first.
 int SlotOf(int level)
@@ -91,8 +92,11 @@ bool IsExponentSign(QStringView text, qsizetype at, const Constants &constants, 
     return true;
 }
 
-} // namespace
-
+// Whether the "+" or "-" at index i of a working copy is a sign, taking no
+// part in the choice of the split, rather than an operator. Every rule of
+// the operator scan that tells the two apart is here. (A piece that begins
+// with a sign is told so by the scan itself, whatever stands before it.)
+// The constants and marks tell which texts are numbers.
 bool IsSign(QStringView text, qsizetype i, const Constants &constants, RegionalMarks marks)
 {
     const QChar c = text[i];
@@ -102,6 +106,8 @@ bool IsSign(QStringView text, qsizetype i, const Constants &constants, RegionalM
     // a "+" or "-" is a sign of the operand that follows.
     return i == 0 || OperatorLevel(text[i - 1]) != 0 || IsExponentSign(text, i, constants, marks);
 }
+
+} // namespace
 
 std::int32_t &ScanIndex::PreviousOperator(int slot, qsizetype at)
 {

@@ -51,8 +51,10 @@ public:
 
 private:
     static constexpr int kLevels = 5; // 4, 5, 6, 8, 9 from loosest to tightest
-    std::int32_t &PreviousOperator(int level, qsizetype at);
-    std::int32_t PreviousOperator(int level, qsizetype at) const;
+    // The entry of previousOperator_ for the level in `slot`, loosest first,
+    // at the position `at`.
+    std::int32_t &PreviousOperator(int slot, qsizetype at);
+    std::int32_t PreviousOperator(int slot, qsizetype at) const;
 
     QStringView text_;
     // The tables below, one after another in one allocation, since a short
@@ -71,15 +73,5 @@ private:
     // the depth depth_[i], or −1; (n + 1) entries a level.
     std::int32_t *previousOperator_ = nullptr;
 };
-
-// The binding level of an operator character, 0 for any other character.
-int OperatorLevel(QChar c);
-
-// Whether the "+" or "-" at index i of a working copy is a sign, taking no
-// part in the choice of the split, rather than an operator. Every rule of
-// the operator scan that tells the two apart is here. (A piece that begins
-// with a sign is told so by the scan itself, whatever stands before it.)
-// The constants and marks tell which texts are numbers.
-bool IsSign(QStringView text, qsizetype i, const Constants &constants, RegionalMarks marks);
 
 } // namespace dalvino

@@ -79,6 +79,38 @@ bool IsSpace(QChar c)
     return c == u' ';
 }
 
+// Moves past a "+" or "-" at i; whether it was a "-".
+bool TakeSign(QStringView text, qsizetype &i, qsizetype end)
+{
+    if (i < end && (text[i] == u'+' || text[i] == u'-'))
+        return text[i++] == u'-';
+    return false;
+}
+
+// Appends the digits from i on, moving past them.
+void TakeDigits(QStringView text, qsizetype &i, qsizetype end, std::string &digits)
+{
+    for (; i < end && IsDigit(text[i]); ++i)
+        digits += char(text[i].unicode());
+}
+
+// The exponent at i: "E" or "e", an optional sign and digits. Without its
+// digits the letter starts no exponent: the result is 0 and i stays on it.
+long long TakeExponent(QStringView text, qsizetype &i, qsizetype end)
+{
+    if (i >= end || (text[i] != u'E' && text[i] != u'e'))
+        return 0;
+    qsizetype j = i + 1;
+    const bool negative = TakeSign(text, j, end);
+    if (j >= end || !IsDigit(text[j]))
+        return 0;
+    long long exponent = 0;
+    for (; j < end && IsDigit(text[j]); ++j)
+        AppendExponentDigit(exponent, text[j]);
+    i = j;
+    return negative ? -exponent : exponent;
+}
+
 } // namespace
 
 double NumberFromText(QStringView text, RegionalMarks marks)
@@ -91,11 +123,7 @@ double NumberFromText(QStringView text, RegionalMarks marks)
         --end;
 
     qsizetype i = begin;
-    bool negative = false;
-    if (i < end && (text[i] == u'+' || text[i] == u'-')) {
-        negative = text[i] == u'-';
-        ++i;
-    }
+    const bool negative = TakeSign(text, i, end);
 
     std::string intDigits;
     std::string fracDigits;
@@ -108,27 +136,14 @@ double NumberFromText(QStringView text, RegionalMarks marks)
             break;
     }
     if (i < end && text[i] == marks.decimal) {
-        for (++i; i < end && IsDigit(text[i]); ++i)
-            fracDigits += char(text[i].unicode());
+        ++i;
+        TakeDigits(text, i, end, fracDigits);
     }
     if (intDigits.empty() && fracDigits.empty())
         RaiseStandard(ErrorNumber::TypeMismatch);
 
-    long long exponent = 0;
-    if (i < end && (text[i] == u'E' || text[i] == u'e')) {
-        ++i;
-        bool negativeExponent = false;
-        if (i < end && (text[i] == u'+' || text[i] == u'-')) {
-            negativeExponent = text[i] == u'-';
-            ++i;
-        }
-        if (i == end || !IsDigit(text[i]))
-            RaiseStandard(ErrorNumber::TypeMismatch);
-        for (; i < end && IsDigit(text[i]); ++i)
-            AppendExponentDigit(exponent, text[i]);
-        if (negativeExponent)
-            exponent = -exponent;
-    }
+    // A letter without its exponent digits is left over, as is anything else.
+    const long long exponent = TakeExponent(text, i, end);
     if (i != end)
         RaiseStandard(ErrorNumber::TypeMismatch);
 
@@ -194,40 +209,28 @@ double LeadingValue(QStringView text)
 {
     qsizetype i = 0;
     const qsizetype end = text.size();
-    bool negative = false;
-    if (i < end && (text[i] == u'+' || text[i] == u'-')) {
-        negative = text[i] == u'-';
-        ++i;
-    }
+    const bool negative = TakeSign(text, i, end);
     std::string intDigits;
     std::string fracDigits;
-    for (; i < end && IsDigit(text[i]); ++i)
-        intDigits += char(text[i].unicode());
+    TakeDigits(text, i, end, intDigits);
     if (i < end && text[i] == u'.') {
-        for (++i; i < end && IsDigit(text[i]); ++i)
-            fracDigits += char(text[i].unicode());
+        ++i;
+        TakeDigits(text, i, end, fracDigits);
     }
     if (intDigits.empty() && fracDigits.empty())
         return 0.0;
 
-    long long exponent = 0;
-    if (i < end && (text[i] == u'E' || text[i] == u'e')) {
-        qsizetype j = i + 1;
-        bool negativeExponent = false;
-        if (j < end && (text[j] == u'+' || text[j] == u'-')) {
-            negativeExponent = text[j] == u'-';
-            ++j;
-        }
-        // An exponent counts only when it has digits; otherwise the number
-        // ends before the letter.
-        if (j < end && IsDigit(text[j])) {
-            for (; j < end && IsDigit(text[j]); ++j)
-                AppendExponentDigit(exponent, text[j]);
-            if (negativeExponent)
-                exponent = -exponent;
-        }
-    }
+    // Without its digits the letter is where the number ends.
+    const long long exponent = TakeExponent(text, i, end);
     return NearestDouble(negative, intDigits, fracDigits, exponent);
+}
+
+std::optional<double> WrittenInteger(double value, RegionalMarks marks)
+{
+    const double readBack = NumberFromText(TextFromNumber(value, marks), marks);
+    if (readBack != double(ToInt32(readBack)))
+        return std::nullopt;
+    return readBack;
 }
 
 QString GeneralFormat(double value, RegionalMarks marks)

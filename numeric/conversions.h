@@ -7,6 +7,7 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <optional>
 
 namespace dalvino {
 
@@ -26,6 +27,12 @@ QString TextFromNumber(double value, RegionalMarks marks);
 // grouping; 0 when the text does not begin with a number. Raises the overflow
 // error beyond the range of a double.
 double LeadingValue(QStringView text);
+
+// The value as TextFromNumber writes it and NumberFromText reads it back, when
+// that is an integer; nothing otherwise. So a value that misses an integer
+// only below its 15th digit counts as that integer. Raises the overflow error
+// outside the Int32 range.
+std::optional<double> WrittenInteger(double value, RegionalMarks marks);
 
 // The display form: a number as TextFromNumber writes it, a text unchanged.
 QString GeneralFormat(double value, RegionalMarks marks);

@@ -145,6 +145,7 @@ TEST(LeadingValue, ReadsTheLeadingNumberWithAFullStop)
     const Case cases[] = {
         {u"30", 30}, {u"-5", -5}, {u"30,5", 30}, {u"abc", 0}, {u"", 0},
         {u"2.5x", 2.5}, {u"1e3", 1000}, {u"1e", 1}, {u"+7", 7}, {u"-", 0},
+        {u"5e-1x", 0.5}, {u"5e-", 5}, {u"5E+x", 5},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.text).toStdString());
@@ -173,6 +174,17 @@ TEST(IntegerConversions, RoundTiesToEvenAndRefuseTheOutOfRange)
     EXPECT_EQ(ErrorOf([] { AddInt16(32767, 1); }), ErrorNumber::Overflow);
     EXPECT_EQ(ErrorOf([] { SubtractInt16(-32768, 1); }), ErrorNumber::Overflow);
     EXPECT_EQ(AddInt16(32766, 1), 32767);
+}
+
+TEST(WrittenInteger, TestsTheFifteenDigitText)
+{
+    EXPECT_EQ(WrittenInteger(30, kGreek), 30);
+    EXPECT_EQ(WrittenInteger(-7, kEnglish), -7);
+    // Off an integer only below the 15th digit: that integer.
+    EXPECT_EQ(WrittenInteger(0.1 * 3 * 100, kGreek), 30);
+    EXPECT_EQ(WrittenInteger(2.5, kGreek), std::nullopt);
+    EXPECT_EQ(WrittenInteger(1e-20, kEnglish), std::nullopt);
+    EXPECT_EQ(ErrorOf([] { WrittenInteger(2147483648.0, kGreek); }), ErrorNumber::Overflow);
 }
 
 TEST(RoundHalfEven, RoundsToThreeDecimals)
