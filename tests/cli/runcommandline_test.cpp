@@ -1,8 +1,8 @@
 #include "cli/exitstatus.h"
 #include "cli/runcommandline.h"
+#include "cli/memorystreams.h"
 #include "support/evalharness.h"
 
-#include <QBuffer>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -22,17 +22,16 @@ struct RunOutcome {
 
 RunOutcome RunWith(const QStringList &options, const QByteArray &input = {})
 {
-    QByteArray inBytes = input;
-    QByteArray outBytes;
-    QByteArray errBytes;
-    QBuffer in(&inBytes);
-    QBuffer out(&outBytes);
-    QBuffer err(&errBytes);
-    in.open(QIODevice::ReadOnly);
-    out.open(QIODevice::WriteOnly);
-    err.open(QIODevice::WriteOnly);
+    std::vector<std::string> pieces;
+    if (!input.isEmpty())
+        pieces.push_back(input.toStdString());
+    test::PiecewiseSource in(pieces);
+    std::string outBytes;
+    std::string errBytes;
+    test::RecordingSink out(outBytes);
+    test::RecordingSink err(errBytes);
     const int status = RunCommandLine(QStringList{u"dalvino"_s} + options, in, out, err);
-    return {status, QString::fromUtf8(outBytes), QString::fromUtf8(errBytes)};
+    return {status, QString::fromStdString(outBytes), QString::fromStdString(errBytes)};
 }
 
 struct Case {
