@@ -8,6 +8,7 @@ tools/install-deps.sh
 cmake --preset sanitize
 cmake --build --preset sanitize
 ctest --preset sanitize
+tests=$(ctest --preset sanitize -N | sed -n 's/^Total Tests: //p')
 
 # The Debian package, from a Release build of its own, and its contents.
 sh tests/package/check-package.sh
@@ -28,3 +29,6 @@ cmake --preset bench
 cmake --build --preset bench
 build/bench/bench/dalvino_bench --benchmark_min_time=0.001
 build/bench/bench/dalvino_peakmem --check
+
+# Reached only when no stage above failed (set -e).
+echo "test.sh: every stage passed: $tests tests (sanitizers), the package check, 60 s of fuzzing, the benchmarks and their memory allowance"
