@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QList>
+#include <QMutex>
 #include <QStringList>
 
 #include <cstdio>
@@ -20,8 +21,11 @@ struct HeldMessage {
     QString text;
 };
 
-// Only while the application object is made.
+// Only while the application object is made. The connection's own thread
+// (the X11 event reader) may speak at the same time.
+QMutex heldMessagesLock;
 QList<HeldMessage> *heldMessages = nullptr;
+QtMessageHandler passOn = nullptr;
 
 // The settings that chose the display, as the user would check them.
 QString WhatWasTried()
@@ -54,7 +58,14 @@ void HoldOrExplain(QtMsgType type, const QMessageLogContext &context, const QStr
 {
     if (type == QtFatalMsg)
         SayThatTheWindowNeedsADisplay();
-    heldMessages->append({type, QByteArray(context.category), text});
+    QMutexLocker locker(&heldMessagesLock);
+    if (heldMessages) {
+        heldMessages->append({type, QByteArray(context.category), text});
+        return;
+    }
+    locker.unlock();
+    if (passOn)
+        passOn(type, context, text);
 }
 
 } // namespace
@@ -64,13 +75,17 @@ std::unique_ptr<QApplication> ConnectToWindowSystem(int &argc, char *argv[])
     QList<HeldMessage> held;
     heldMessages = &held;
     const QtMessageHandler previous = qInstallMessageHandler(HoldOrExplain);
+    passOn = previous;
     auto application = std::make_unique<QApplication>(argc, argv);
     // A platform told to draw on a device it cannot find connects, but with
     // no screen to put a window on.
     if (QGuiApplication::screens().isEmpty())
         SayThatTheWindowNeedsADisplay();
     qInstallMessageHandler(previous);
-    heldMessages = nullptr;
+    {
+        const QMutexLocker locker(&heldMessagesLock);
+        heldMessages = nullptr;
+    }
     for (const HeldMessage &message : held) {
         const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
         if (previous)
