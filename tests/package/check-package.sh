@@ -94,7 +94,7 @@ loaded=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LD_DEBUG=files \
   "$program" --eval 2+3 2>&1 >/dev/null) || fail "the packaged dalvino --eval 2+3 failed"
 printf '%s\n' "$loaded" | grep -q 'file=libQt6Core\.so' || fail "LD_DEBUG shows no libQt6Core: $loaded"
 for library in libQt6Widgets libQt6Gui libQt6Charts; do
-  printf '%s\n' "$loaded" | grep -q "file=$library" && fail "dalvino --eval loads $library"
+  if printf '%s\n' "$loaded" | grep -q "file=$library"; then fail "dalvino --eval loads $library"; fi
 done
 
 # Without options the command hands over to the window program in libexec,
