@@ -7,12 +7,17 @@ reports its first top-level window mapped (MapNotify on the root window, seen
 through libX11); one second later the resident set of the idle program is
 read from /proc. The program itself is not changed and gets no arguments.
 
-Usage: bench/startup.py PROGRAM [RUNS [HISTORY]]   (RUNS defaults to 9; one
-more run before them warms the file and font caches and is not counted;
-HISTORY, default 0, is the number of calculations in a history file put in the
-program's data folder first; STARTUP_DISPLAY chooses the display, default :93)
+Usage: bench/startup.py PROGRAM [RUNS [HISTORY]] [--vs OTHER ...]
+   (RUNS defaults to 9; one more run before them warms the file and font
+   caches and is not counted; HISTORY, default 0, is the number of
+   calculations in a history file put in the program's data folder first;
+   STARTUP_DISPLAY chooses the display, default :93). Each --vs names another
+   program, such as a bare Qt window or another build: the programs then run
+   in turn, round after round on the same server, and the median of the
+   round-by-round ratios of PROGRAM's time to each other's is printed too.
 """
 
+import argparse
 import ctypes
 import ctypes.util
 import json
@@ -109,30 +114,46 @@ def write_history(workdir, count):
         json.dump({"format": "dalvino-history", "version": 1, "entries": entries}, file)
 
 
+def report(name, results):
+    times = sorted(r[0] * 1000 for r in results)
+    rss = sorted(r[1] for r in results)
+    print(name)
+    print(f"  start to window shown: median {statistics.median(times):.1f} ms "
+          f"(min {times[0]:.1f}, max {times[-1]:.1f})")
+    print(f"  idle resident memory:  median {statistics.median(rss) / 1024:.1f} MiB "
+          f"(min {rss[0] / 1024:.1f}, max {rss[-1] / 1024:.1f})")
+
+
 def main():
-    if len(sys.argv) < 2:
-        sys.exit(__doc__)
-    program = os.path.abspath(sys.argv[1])
-    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 9
-    history = int(sys.argv[3]) if len(sys.argv) > 3 else 0
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("program")
+    parser.add_argument("runs", nargs="?", type=int, default=9)
+    parser.add_argument("history", nargs="?", type=int, default=0)
+    parser.add_argument("--vs", action="append", default=[])
+    args = parser.parse_args()
+    programs = [os.path.abspath(p) for p in [args.program] + args.vs]
     server = subprocess.Popen(["Xvfb", DISPLAY, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         with tempfile.TemporaryDirectory() as workdir:
-            if history:
-                write_history(workdir, history)
-            one_run(program, workdir)
-            results = [one_run(program, workdir) for _ in range(runs)]
+            if args.history:
+                write_history(workdir, args.history)
+            for program in programs:
+                one_run(program, workdir)
+            results = {program: [] for program in programs}
+            for _ in range(args.runs):
+                for program in programs:
+                    results[program].append(one_run(program, workdir))
     finally:
         server.terminate()
         server.wait()
-    times = sorted(r[0] * 1000 for r in results)
-    rss = sorted(r[1] for r in results)
-    print(f"runs: {runs}, cores: {os.cpu_count()}, history: {history} calculations")
-    print(f"start to window shown: median {statistics.median(times):.1f} ms "
-          f"(min {times[0]:.1f}, max {times[-1]:.1f})")
-    print(f"idle resident memory:  median {statistics.median(rss) / 1024:.1f} MiB "
-          f"(min {rss[0] / 1024:.1f}, max {rss[-1] / 1024:.1f})")
+    print(f"runs: {args.runs}, cores: {os.cpu_count()}, history: {args.history} calculations")
+    for program in programs:
+        report(program, results[program])
+    first = results[programs[0]]
+    for other in programs[1:]:
+        ratio = statistics.median(a[0] / b[0] for a, b in zip(first, results[other]))
+        print(f"{programs[0]} / {other}: {ratio:.2f}")
 
 
 if __name__ == "__main__":

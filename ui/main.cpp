@@ -1,16 +1,13 @@
-#include "cli/runcommandline.h"
 #include "ui/frmdalvino.h"
+#include "ui/windowsystem.h"
 
 #include <QApplication>
 
+// The window program, which `dalvino` starts in its own place when given no
+// options; the command line is not part of it.
 int main(int argc, char *argv[])
 {
-    // With options the program calculates without a window, so it runs
-    // where there is no display; this is decided before any application
-    // object exists.
-    if (argc > 1)
-        return dalvino::cli::RunCommandLineProgram(argc, argv);
-    QApplication application(argc, argv);
+    const auto application = dalvino::ConnectToWindowSystem(argc, argv);
     QApplication::setApplicationName(QStringLiteral("dalvino"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.dalvino"));
     dalvino::frmdalvino window;

@@ -26,6 +26,7 @@ id=org.example.dalvino
 contents=$(dpkg-deb --contents "$deb" | awk '{ print $NF }')
 for path in \
   ./usr/bin/dalvino \
+  ./usr/libexec/dalvino/dalvino-window \
   ./usr/share/applications/$id.desktop \
   ./usr/share/icons/hicolor/scalable/apps/dalvino.svg \
   ./usr/share/icons/hicolor/64x64/apps/dalvino.png \
@@ -87,6 +88,26 @@ value=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
   "$program" --marks english --eval '1000*D(13)/D(10)') \
   || fail "the packaged dalvino --eval failed"
 [ "$value" = 881.569240939108 ] || fail "the packaged dalvino --eval printed '$value'"
+# A command maps no library of the window: the loader names every library it
+# opens, those a plugin would bring in later included.
+loaded=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LD_DEBUG=files \
+  "$program" --eval 2+3 2>&1 >/dev/null) || fail "the packaged dalvino --eval 2+3 failed"
+printf '%s\n' "$loaded" | grep -q 'file=libQt6Core\.so' || fail "LD_DEBUG shows no libQt6Core: $loaded"
+for library in libQt6Widgets libQt6Gui libQt6Charts; do
+  if printf '%s\n' "$loaded" | grep -q "file=$library"; then fail "dalvino --eval loads $library"; fi
+done
+
+# Without options the command hands over to the window program in libexec,
+# found from its own place, as packaged and as installed into a prefix of
+# one's own; with no display, the window says so and exits with status 1.
+cmake --install build/package --prefix "$scratch/prefix" >/dev/null
+for start in "$program" "$scratch/prefix/bin/dalvino"; do
+  status=0
+  said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$start" 2>&1 >/dev/null) || status=$?
+  [ "$status" -eq 1 ] || fail "$start without a display exited with $status"
+  printf '%s\n' "$said" | grep -qF 'χρειάζεται οθόνη' || fail "$start without a display said: $said"
+done
+
 manual=$(gzip -dc "$scratch/usr/share/man/man1/dalvino.1.gz" | sed 's/\\-/-/g')
 for option in $(env -u DISPLAY "$program" --help | grep -o -- '--[a-z0-9]*' | sort -u); do
   printf '%s\n' "$manual" | grep -qF -- "$option" || fail "dalvino.1 does not document $option"
