@@ -1,6 +1,5 @@
 #include "cli/runcommandline.h"
 
-#include "cli/closedstreams.h"
 #include "cli/commandline.h"
 #include "cli/commandoutput.h"
 #include "cli/commands.h"
@@ -62,7 +61,6 @@ int RunCommandLine(const QStringList &arguments, ByteSource &in, ByteSink &out, 
 
 int RunCommandLineProgram(int argc, char *argv[])
 {
-    OccupyClosedStandardStreams();
     const QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(u"dalvino"_s);
     QCoreApplication::setApplicationVersion(QStringLiteral(DALVINO_VERSION));
