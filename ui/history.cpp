@@ -36,6 +36,14 @@ constexpr std::chrono::seconds kStaleLock{10};
 
 const QString kUnsavedKept = QStringLiteral(" Οι νέοι υπολογισμοί θα γραφτούν με την επόμενη επιτυχή αποθήκευση.");
 
+QString NotWritten(const QString &path)
+{
+    return QStringLiteral("Το ιστορικό δεν αποθηκεύτηκε: το αρχείο %1 δεν γράφτηκε ολόκληρο (γεμάτος δίσκος;) "
+                          "και έμεινε όπως ήταν.")
+               .arg(path)
+           + kUnsavedKept;
+}
+
 qint64 Now()
 {
     return QDateTime::currentMSecsSinceEpoch();
@@ -265,8 +273,7 @@ std::optional<QString> History::writeMerged()
             return QStringLiteral("Το ιστορικό δεν αποθηκεύτηκε: το αρχείο %1 το κρατά άλλο παράθυρο.")
                        .arg(filePath_)
                    + kUnsavedKept;
-        return QStringLiteral("Το ιστορικό δεν αποθηκεύτηκε: δεν γράφεται στον φάκελο %1.").arg(folder)
-               + kUnsavedKept;
+        return NotWritten(filePath_);
     }
 
     HistoryFile content;
@@ -286,10 +293,7 @@ std::optional<QString> History::writeMerged()
                      [](const HistoryEntry &a, const HistoryEntry &b) { return a.madeAt < b.madeAt; });
     KeepNewest(merged);
     if (!ReplaceFileWhole(filePath_, Encode(merged, clearedAt)))
-        return QStringLiteral("Το ιστορικό δεν αποθηκεύτηκε: το αρχείο %1 δεν γράφτηκε ολόκληρο "
-                              "(γεμάτος δίσκος;) και έμεινε όπως ήταν.")
-                   .arg(filePath_)
-               + kUnsavedKept;
+        return NotWritten(filePath_);
     entries_ = std::move(merged);
     unsaved_.clear();
     return std::nullopt;

@@ -284,7 +284,7 @@ void FileLogTest::a_line_break_in_a_text_is_written_as_a_space_data()
     QTest::newRow("CR LF, one space each") << QStringLiteral("2+3\r\n") << QByteArray("2+3  ");
     QTest::newRow("a record forged after the break")
         << QStringLiteral("1+1\r\n\"ΑΠΟΤΕΛΕΣΜΑ =\",\"999\"")
-        << QByteArray("1+1  \"") + QByteArray::fromHex("C1D0CFD4C5CBC5D3CCC1203D") + QByteArray("\",\"999\"");
+        << QByteArray("1+1  \"\"") + QByteArray::fromHex("C1D0CFD4C5CBC5D3CCC1203D") + QByteArray("\"\",\"\"999\"\"");
 }
 
 void FileLogTest::a_line_break_in_a_text_is_written_as_a_space()
