@@ -148,9 +148,10 @@ void History::load()
     }
     if (read == Read::Missing)
         return;
-    // Under the lock: another window may be putting a good file in place at
-    // this moment. A lock that cannot be made at all (a folder that cannot
-    // be written) keeps every other window out as well.
+    // Under the lock, so that the good file another window may have put in
+    // its place meanwhile is not the one set aside. A lock that cannot be
+    // made at all (a folder that cannot be written) keeps every other window
+    // out as well.
     QLockFile lock(lockFilePath());
     lock.setStaleLockTime(kStaleLock);
     const bool anotherWindowWrites = !lock.tryLock(kLockWait) && lock.error() == QLockFile::LockFailedError;
