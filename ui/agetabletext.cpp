@@ -15,6 +15,14 @@ QString TsvField(QString text)
     return text;
 }
 
+// A spreadsheet takes a field that begins with one of these for a formula
+// and runs it when the file is opened; an apostrophe in front makes it
+// plain text there.
+bool ReadAsFormula(const QString &text)
+{
+    return !text.isEmpty() && QStringView(u"=+-@\t\r").contains(text.front());
+}
+
 QString CsvField(const QString &text, QChar separator)
 {
     const bool quoted = text.contains(separator) || text.contains(u'"') || text.contains(u'\n')
@@ -41,15 +49,24 @@ QString AgeTableAsTsv(const QString &expression, const std::vector<AgeRow> &rows
     return text;
 }
 
+// A text of the user's or of the program's: the header, a failure's
+// description.
+QString CsvTextField(const QString &text, QChar separator)
+{
+    return CsvField(ReadAsFormula(text) ? u'\'' + text : text, separator);
+}
+
 QByteArray AgeTableAsCsv(const QString &expression, const std::vector<AgeRow> &rows,
                          RegionalMarks marks)
 {
     const QChar separator = marks.decimal == u',' ? u';' : u',';
-    QString text = CsvField(kAgeVariable, separator) + separator + CsvField(expression, separator)
+    QString text = CsvTextField(kAgeVariable, separator) + separator + CsvTextField(expression, separator)
                    + QStringLiteral("\r\n");
     for (const AgeRow &row : rows) {
-        text += QString::number(row.age) + separator + CsvField(AgeRowText(row), separator)
-                + QStringLiteral("\r\n");
+        // A value stays a number, its minus sign included.
+        const QString value = row.outcome.failed ? CsvTextField(row.outcome.errorDescription, separator)
+                                                 : CsvField(row.outcome.resultText, separator);
+        text += QString::number(row.age) + separator + value + QStringLiteral("\r\n");
     }
     return text.toUtf8();
 }

@@ -23,7 +23,10 @@ QString AgeTableAsTsv(const QString &expression, const std::vector<AgeRow> &rows
 // CSV in UTF-8, lines ending in CR LF. The separator is ";" where the
 // decimal mark is the comma, so that numbers need no quotes, and ","
 // otherwise; a field holding the separator, a quote or a line break is
-// quoted, with its quotes doubled.
+// quoted, with its quotes doubled. A text field (the header, a failure's
+// description) that a spreadsheet would take for a formula, one beginning
+// with =, +, -, @, a tab or a CR, is written after an apostrophe; values
+// are written as they are.
 QByteArray AgeTableAsCsv(const QString &expression, const std::vector<AgeRow> &rows,
                          RegionalMarks marks);
 

@@ -5,6 +5,7 @@
 #include "ui/expressionmenu.h"
 #include "ui/failurereport.h"
 #include "ui/plainenter.h"
+#include "ui/wholefile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStandardPaths>
@@ -210,9 +210,10 @@ void AgeTableWindow::copyTable() const
 
 bool AgeTableWindow::saveCsv(const QString &path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(tableAsCsv()) < 0 || !file.commit()) {
-        ReportFailure(this, QStringLiteral("Αδυναμία αποθήκευσης του αρχείου %1").arg(QDir::toNativeSeparators(path)));
+    if (!ReplaceFileWhole(path, tableAsCsv())) {
+        ReportFailure(this, QStringLiteral("Αδυναμία αποθήκευσης του αρχείου %1· ένα αρχείο που υπήρχε ήδη "
+                                           "έμεινε όπως ήταν.")
+                                .arg(QDir::toNativeSeparators(path)));
         return false;
     }
     return true;

@@ -44,7 +44,8 @@ public:
     QString tableAsTsv() const;
     QByteArray tableAsCsv() const;
     void copyTable() const;
-    // Writes the CSV file whole; reports a failure to the user and returns false.
+    // Writes the CSV file whole, or leaves a file already there as it was;
+    // reports a failure to the user and returns false.
     bool saveCsv(const QString &path);
 
 protected:

@@ -19,6 +19,14 @@ QString OnOneLine(QString text)
     return text.replace(u'\r', u' ').replace(u'\n', u' ');
 }
 
+// A quote inside a text would end its field early, and a reader could take
+// the rest of the text for fields of their own: a result the calculation
+// never gave. Doubled, as CSV does, it stays inside its field.
+QString QuotesDoubled(QString text)
+{
+    return text.replace(u'"', QStringLiteral("\"\""));
+}
+
 } // namespace
 
 FileLog::FileLog(QString fileName)
@@ -82,7 +90,7 @@ QByteArray FileLog::EncodeRecord(const QString &label, const QString &text)
     record += '"';
     record += EncodeWindows1253(OnOneLine(label));
     record += "\",\"";
-    record += EncodeWindows1253(OnOneLine(text));
+    record += EncodeWindows1253(QuotesDoubled(OnOneLine(text)));
     record += "\"\r\n";
     return record;
 }

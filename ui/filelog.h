@@ -40,7 +40,8 @@ public:
 
     // One record as its bytes: "label","text" and CR LF, the text unchanged
     // between its quotes except that a CR or LF in it is written as a space,
-    // so that a record is always exactly one line.
+    // so that a record is always exactly one line, and a double quote in it
+    // is written twice, so that it never ends the field.
     static QByteArray EncodeRecord(const QString &label, const QString &text);
 
 private:

@@ -4,6 +4,7 @@
 #include "ui/calculatorpanel.h"
 #include "ui/expressionmenu.h"
 #include "ui/expressionrecall.h"
+#include "ui/failurereport.h"
 #include "ui/frmdalvino.h"
 #include "ui/historywindow.h"
 #include "ui/mainmenu.h"
@@ -38,6 +39,9 @@ ToolWindows::ToolWindows(frmdalvino &window, QString historyFile)
     AttachExpressionMenu(box, window_.menu()->tableOverAges);
     connect(window_.menu()->showHistory, &QAction::triggered, this, &ToolWindows::showHistory);
     connect(window_.menu()->tableOverAges, &QAction::triggered, this, &ToolWindows::showAgeTable);
+    // Told once when saving stops working; ΙΣΤΟΡΙΚΟ keeps the note while it lasts.
+    connect(&history_, &History::saveFailed, this,
+            [this](const QString &problem) { ReportFailure(&window_, problem); });
     // Well after the window is on the screen; anything that needs the
     // history sooner reads it then.
     QTimer::singleShot(kHistoryLoadDelay, &history_, &History::load);

@@ -13,6 +13,28 @@ namespace dalvino::test {
 // when it did not exit normally (a signal ended it).
 int ExitStatusOfChild(const std::function<int()> &body);
 
+// A child process that runs body while the caller goes on; its status is
+// waited for when asked, or at the latest when the object goes.
+class ChildProcess final {
+public:
+    explicit ChildProcess(const std::function<int()> &body);
+    ~ChildProcess() { exitStatus(); }
+    ChildProcess(const ChildProcess &) = delete;
+    ChildProcess &operator=(const ChildProcess &) = delete;
+
+    // As ExitStatusOfChild; -1 too when it could not be started.
+    int exitStatus();
+
+private:
+    int pid_ = -1;
+    int status_ = -1;
+};
+
+// Ends the calling process by a signal once the seconds have passed: a
+// child that would hang on a fault ends, and its parent sees that it did not
+// exit normally.
+void EndThisProcessAfter(unsigned seconds);
+
 // While it lives, no file that this process writes can grow past the given
 // number of bytes: a write that would pass the limit is cut short there, or
 // fails, as on a full disk, instead of raising a signal.

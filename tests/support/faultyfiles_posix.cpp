@@ -26,6 +26,31 @@ int ExitStatusOfChild(const std::function<int()> &body)
     return WEXITSTATUS(status);
 }
 
+ChildProcess::ChildProcess(const std::function<int()> &body)
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(body());
+    pid_ = child;
+}
+
+int ChildProcess::exitStatus()
+{
+    if (pid_ <= 0)
+        return status_;
+    int status = 0;
+    if (::waitpid(pid_, &status, 0) == pid_ && WIFEXITED(status))
+        status_ = WEXITSTATUS(status);
+    pid_ = -1;
+    return status_;
+}
+
+void EndThisProcessAfter(unsigned seconds)
+{
+    ::signal(SIGALRM, SIG_DFL);
+    ::alarm(seconds);
+}
+
 FileSizeLimit::FileSizeLimit(long long bytes)
 {
     struct rlimit limit {};

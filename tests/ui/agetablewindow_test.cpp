@@ -8,6 +8,7 @@
 #include "ui/mainmenu.h"
 #include "ui/toolwindows.h"
 #include "ui/uitesthelpers.h"
+#include "support/faultyfiles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,6 +39,11 @@ private slots:
     void csv_follows_the_decimal_mark();
     void csv_quotes_the_fields_that_need_it();
     void a_file_that_cannot_be_written_is_reported();
+    void csv_text_fields_that_a_spreadsheet_would_run_begin_with_an_apostrophe_data();
+    void csv_text_fields_that_a_spreadsheet_would_run_begin_with_an_apostrophe();
+    void csv_fields_holding_the_separator_are_quoted_data();
+    void csv_fields_holding_the_separator_are_quoted();
+    void a_csv_cut_short_by_a_full_disk_is_reported_and_the_old_file_stays();
     void an_impossible_range_is_reported_and_the_table_stays();
     void the_expression_box_context_menu_offers_the_table();
     void values_of_the_table_are_not_history();
@@ -224,6 +230,103 @@ void AgeTableWindowTest::a_file_that_cannot_be_written_is_reported()
     QCOMPARE(watcher.shown().size(), 1);
     QVERIFY(watcher.shown().first().text.contains(QStringLiteral("pinakas.csv")));
     QVERIFY(!QFile::exists(path));
+}
+
+void AgeTableWindowTest::csv_text_fields_that_a_spreadsheet_would_run_begin_with_an_apostrophe_data()
+{
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("csv");
+    QTest::newRow("a command after =")
+        << QStringLiteral("=cmd|' /C calc'!A0") << QStringLiteral("=HYPERLINK(1)") << QStringLiteral("-0.5")
+        << QByteArray("x,'=cmd|' /C calc'!A0\r\n1,'=HYPERLINK(1)\r\n2,-0.5\r\n");
+    QTest::newRow("@, + and -") << QStringLiteral("@SUM(1)") << QStringLiteral("+1") << QStringLiteral("-1")
+                                << QByteArray("x,'@SUM(1)\r\n1,'+1\r\n2,-1\r\n");
+    QTest::newRow("a minus sign in the header") << QStringLiteral("-l(x)") << QStringLiteral("-2") << QStringLiteral("2")
+                                                << QByteArray("x,'-l(x)\r\n1,'-2\r\n2,2\r\n");
+    QTest::newRow("a tab and a CR in front") << QStringLiteral("\tl(x)") << QStringLiteral("\r=1")
+                                             << QStringLiteral("1")
+                                             << QByteArray("x,'\tl(x)\r\n1,\"'\r=1\"\r\n2,1\r\n");
+    QTest::newRow("a formula sign further in stays")
+        << QStringLiteral("l(x)-1") << QStringLiteral("Σφάλμα '=1'") << QStringLiteral("1")
+        << QByteArray("x,l(x)-1\r\n1,") + QStringLiteral("Σφάλμα '=1'").toUtf8() + QByteArray("\r\n2,1\r\n");
+}
+
+void AgeTableWindowTest::csv_text_fields_that_a_spreadsheet_would_run_begin_with_an_apostrophe()
+{
+    QFETCH(QString, header);
+    QFETCH(QString, failure);
+    QFETCH(QString, value);
+    QFETCH(QByteArray, csv);
+    CalculationOutcome failed;
+    failed.failed = true;
+    failed.errorDescription = failure;
+    CalculationOutcome succeeded;
+    succeeded.resultText = value;
+    QCOMPARE(AgeTableAsCsv(header, {{1, failed}, {2, succeeded}}, RegionalMarks::English()), csv);
+}
+
+void AgeTableWindowTest::csv_fields_holding_the_separator_are_quoted_data()
+{
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<RegionalMarks>("marks");
+    QTest::addColumn<QByteArray>("header");
+    QTest::newRow("a comma with the comma separator") << QStringLiteral("1,000*x") << RegionalMarks::English()
+                                                      << QByteArray("x,\"1,000*x\"\r\n");
+    QTest::newRow("a comma with the semicolon separator") << QStringLiteral("1,000*x") << RegionalMarks::Greek()
+                                                          << QByteArray("x;1,000*x\r\n");
+    QTest::newRow("a semicolon with the semicolon separator") << QStringLiteral("x;1") << RegionalMarks::Greek()
+                                                              << QByteArray("x;\"x;1\"\r\n");
+    QTest::newRow("a semicolon with the comma separator") << QStringLiteral("x;1") << RegionalMarks::English()
+                                                          << QByteArray("x,x;1\r\n");
+}
+
+void AgeTableWindowTest::csv_fields_holding_the_separator_are_quoted()
+{
+    QFETCH(QString, expression);
+    QFETCH(RegionalMarks, marks);
+    QFETCH(QByteArray, header);
+    QCOMPARE(AgeTableAsCsv(expression, {}, marks), header);
+}
+
+void AgeTableWindowTest::a_csv_cut_short_by_a_full_disk_is_reported_and_the_old_file_stays()
+{
+    QVERIFY(openTable(QStringLiteral("l(x)")));
+    setAges(0, kMostAgeRows - 1, 1);
+    QCOMPARE(table()->rowCount(), kMostAgeRows);
+    const QByteArray csv = tableWindow()->tableAsCsv();
+    QVERIFY(csv.size() > 100000);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pinakas.csv"));
+    const QByteArray old = "x,l(x)\r\n0,10000\r\n";
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(old), old.size());
+    }
+    MessageBoxWatcher watcher;
+    bool saved = true;
+    {
+        // The limit holds for the whole test process, so only around the save.
+        dalvino::test::FileSizeLimit fullDisk(csv.size() / 3);
+        QVERIFY(fullDisk.isSet());
+        saved = tableWindow()->saveCsv(path);
+    }
+    QVERIFY(!saved);
+    QCOMPARE(watcher.shown().size(), 1);
+    QVERIFY(watcher.shown().first().text.startsWith(QStringLiteral("Αδυναμία αποθήκευσης του αρχείου")));
+    QVERIFY(watcher.shown().first().text.contains(QStringLiteral("pinakas.csv")));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"pinakas.csv"});
+
+    // With room again, the whole table.
+    QVERIFY(tableWindow()->saveCsv(path));
+    QFile again(path);
+    QVERIFY(again.open(QIODevice::ReadOnly));
+    QCOMPARE(again.readAll(), csv);
 }
 
 void AgeTableWindowTest::an_impossible_range_is_reported_and_the_table_stays()

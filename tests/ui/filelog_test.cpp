@@ -18,6 +18,28 @@ using dalvino::test::ScratchWorkingDirectory;
 namespace {
 const QString kWriteFailure = QStringLiteral("Αδυναμία εγγραφής στο αρχείο katagrafi.txt");
 const QString kOpenFailure = QStringLiteral("Αδυναμία ανοίγματος του αρχείου katagrafi.txt");
+
+// The fields of one CSV line as a spreadsheet reads them: a quoted field
+// runs to a quote that is not doubled, and a doubled quote in it is one.
+QList<QByteArray> CsvFields(const QByteArray &line)
+{
+    QList<QByteArray> fields{QByteArray()};
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+            fields.last() += '"';
+            ++i;
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (c == ',' && !quoted) {
+            fields.append(QByteArray());
+        } else {
+            fields.last() += c;
+        }
+    }
+    return fields;
+}
 } // namespace
 
 class FileLogTest : public QObject {
@@ -34,6 +56,8 @@ private slots:
     void a_record_that_cannot_be_written_is_reported_and_the_log_stays_open();
     void a_record_cut_short_by_a_full_disk_leaves_nothing_of_itself_data();
     void a_record_cut_short_by_a_full_disk_leaves_nothing_of_itself();
+    void a_quote_in_a_text_is_written_doubled_data();
+    void a_quote_in_a_text_is_written_doubled();
     void a_line_break_in_a_text_is_written_as_a_space_data();
     void a_line_break_in_a_text_is_written_as_a_space();
     void the_carried_code_page_agrees_with_the_toolkit_on_greek_and_basic_latin();
@@ -69,8 +93,7 @@ void FileLogTest::texts_are_encoded_in_windows_1253_with_question_marks_for_miss
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("empty") << QString() << QByteArray();
-    QTest::newRow("quotes and commas stay as typed")
-        << QStringLiteral("a\"b,c\"") << QByteArray("a\"b,c\"");
+    QTest::newRow("commas stay as typed") << QStringLiteral("a,b,c") << QByteArray("a,b,c");
     QTest::newRow("small Greek with accents") << QStringLiteral("άλφα ώ") << QByteArray::fromHex("dcebf6e120fe");
     QTest::newRow("euro sign") << QStringLiteral("€") << QByteArray::fromHex("80");
     QTest::newRow("Cyrillic letter") << QStringLiteral("2*ж") << QByteArray("2*?");
@@ -221,6 +244,37 @@ void FileLogTest::a_record_cut_short_by_a_full_disk_leaves_nothing_of_itself()
     QCOMPARE(cwd.read(FileLog::kFileName), before + after);
 }
 
+void FileLogTest::a_quote_in_a_text_is_written_doubled_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("quotes and commas") << QStringLiteral("a\"b,c\"") << QByteArray("a\"\"b,c\"\"");
+    QTest::newRow("only a quote") << QStringLiteral("\"") << QByteArray("\"\"");
+    QTest::newRow("two quotes") << QStringLiteral("\"\"") << QByteArray("\"\"\"\"");
+    // Written unchanged, a reader would take this for an expression 1+1 and
+    // a result 999.
+    QTest::newRow("a result forged after a quote")
+        << QStringLiteral("1+1\",\"ΑΠΟΤΕΛΕΣΜΑ =\",\"999")
+        << QByteArray("1+1\"\",\"\"") + QByteArray::fromHex("C1D0CFD4C5CBC5D3CCC1203D") + QByteArray("\"\",\"\"999");
+}
+
+void FileLogTest::a_quote_in_a_text_is_written_doubled()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, written);
+    ScratchWorkingDirectory cwd;
+    QVERIFY(cwd.isValid());
+    {
+        FileLog log;
+        QVERIFY(log.Open());
+        QCOMPARE(log.AppendRecord(kExpressionLabel, text), std::nullopt);
+    }
+    const QByteArray line = cwd.read(FileLog::kFileName);
+    QCOMPARE(line, QByteArray::fromHex("22D0C1D1C1D3D4C1D3C7D3203D222C22") + written + "\"\r\n");
+    // Read as CSV, the line is two fields: the label and the whole text.
+    QCOMPARE(CsvFields(line.chopped(2)), (QList<QByteArray>{EncodeWindows1253(kExpressionLabel), EncodeWindows1253(text)}));
+}
+
 void FileLogTest::a_line_break_in_a_text_is_written_as_a_space_data()
 {
     QTest::addColumn<QString>("text");
@@ -230,7 +284,7 @@ void FileLogTest::a_line_break_in_a_text_is_written_as_a_space_data()
     QTest::newRow("CR LF, one space each") << QStringLiteral("2+3\r\n") << QByteArray("2+3  ");
     QTest::newRow("a record forged after the break")
         << QStringLiteral("1+1\r\n\"ΑΠΟΤΕΛΕΣΜΑ =\",\"999\"")
-        << QByteArray("1+1  \"") + QByteArray::fromHex("C1D0CFD4C5CBC5D3CCC1203D") + QByteArray("\",\"999\"");
+        << QByteArray("1+1  \"\"") + QByteArray::fromHex("C1D0CFD4C5CBC5D3CCC1203D") + QByteArray("\"\",\"\"999\"\"");
 }
 
 void FileLogTest::a_line_break_in_a_text_is_written_as_a_space()
