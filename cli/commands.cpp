@@ -2,6 +2,7 @@
 
 #include "cli/exitstatus.h"
 #include "cli/outputlines.h"
+#include "cli/utf16.h"
 
 namespace dalvino::cli {
 
@@ -14,8 +15,17 @@ Calculator CalculatorFor(const CommandLineOptions &options)
 {
     Calculator calculator;
     calculator.setRoundMode(options.roundMode);
-    calculator.setRegionalMarks(options.marks);
     return calculator;
+}
+
+// A request with the options' constants rows and marks.
+CalculationRequest RequestFor(const CommandLineOptions &options)
+{
+    CalculationRequest request;
+    request.expressionText = ToStdString(options.expression);
+    request.constants = options.rows;
+    request.marks = options.marks;
+    return request;
 }
 
 } // namespace
@@ -23,21 +33,19 @@ Calculator CalculatorFor(const CommandLineOptions &options)
 int RunEval(const CommandLineOptions &options, QIODevice &out, QIODevice &err)
 {
     Calculator calculator = CalculatorFor(options);
-    CalculationRequest request = options.rows;
-    request.expressionText = options.expression;
-    const CalculationOutcome outcome = calculator.Calculate(request);
+    const CalculationOutcome outcome = calculator.Calculate(RequestFor(options));
     if (outcome.failed) {
-        WriteLine(err, outcome.errorDescription);
+        WriteLine(err, ToQString(outcome.errorDescription));
         return kExitFailure;
     }
-    WriteLine(out, outcome.resultText);
+    WriteLine(out, ToQString(outcome.resultText));
     return kExitSuccess;
 }
 
 int RunBatch(const CommandLineOptions &options, QIODevice &in, QIODevice &out, QIODevice &err)
 {
     Calculator calculator = CalculatorFor(options);
-    CalculationRequest request = options.rows;
+    CalculationRequest request = RequestFor(options);
     int status = kExitSuccess;
     // A pipe may have no bytes waiting yet; only an empty read is its end.
     for (qint64 line = 1;; ++line) {
@@ -49,14 +57,14 @@ int RunBatch(const CommandLineOptions &options, QIODevice &in, QIODevice &out, Q
         // A line ended the Windows way is the same expression.
         if (bytes.endsWith('\r'))
             bytes.chop(1);
-        request.expressionText = QString::fromUtf8(bytes);
+        request.expressionText = ToStdString(QString::fromUtf8(bytes));
         const CalculationOutcome outcome = calculator.Calculate(request);
         if (outcome.failed) {
             WriteLine(out, QString());
-            WriteLine(err, u"line "_s + QString::number(line) + u": "_s + outcome.errorDescription);
+            WriteLine(err, u"line "_s + QString::number(line) + u": "_s + ToQString(outcome.errorDescription));
             status = kExitFailure;
         } else {
-            WriteLine(out, outcome.resultText);
+            WriteLine(out, ToQString(outcome.resultText));
         }
     }
     return status;
@@ -64,14 +72,12 @@ int RunBatch(const CommandLineOptions &options, QIODevice &in, QIODevice &out, Q
 
 int RunTable(const CommandLineOptions &options, QIODevice &out, QIODevice &err)
 {
-    CalculationRequest request = options.rows;
-    request.expressionText = options.expression;
     int status = kExitSuccess;
-    for (const AgeRow &row : TabulateOverAges(request, options.ages, options.roundMode, options.marks)) {
+    for (const AgeRow &row : TabulateOverAges(RequestFor(options), options.ages, options.roundMode)) {
         const QString age = QString::number(row.age);
-        WriteLine(out, age + u'\t' + row.outcome.resultText);
+        WriteLine(out, age + u'\t' + ToQString(row.outcome.resultText));
         if (row.outcome.failed) {
-            WriteLine(err, u"x="_s + age + u": "_s + row.outcome.errorDescription);
+            WriteLine(err, u"x="_s + age + u": "_s + ToQString(row.outcome.errorDescription));
             status = kExitFailure;
         }
     }

@@ -5,6 +5,7 @@
 #include "cli/exitstatus.h"
 #include "cli/outputlines.h"
 #include "cli/standardstreams.h"
+#include "cli/systemmarks.h"
 
 #include <QCoreApplication>
 
@@ -14,7 +15,7 @@ using namespace Qt::Literals::StringLiterals;
 
 int RunCommandLine(const QStringList &arguments, QIODevice &in, QIODevice &out, QIODevice &err)
 {
-    const ParsedCommandLine parsed = ParseCommandLine(arguments, RegionalMarks::FromSystem());
+    const ParsedCommandLine parsed = ParseCommandLine(arguments, SystemRegionalMarks());
     if (const auto *error = std::get_if<UsageError>(&parsed)) {
         WriteLine(err, error->message);
         WriteLine(err, u"Δείτε: dalvino --help"_s);
