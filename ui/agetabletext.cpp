@@ -1,5 +1,7 @@
 #include "ui/agetabletext.h"
 
+#include "cli/utf16.h"
+
 #include <QStringList>
 
 namespace dalvino {
@@ -38,12 +40,12 @@ QString CsvField(const QString &text, QChar separator)
 
 QString AgeRowText(const AgeRow &row)
 {
-    return row.outcome.failed ? row.outcome.errorDescription : row.outcome.resultText;
+    return ToQString(row.outcome.failed ? row.outcome.errorDescription : row.outcome.resultText);
 }
 
 QString AgeTableAsTsv(const QString &expression, const std::vector<AgeRow> &rows)
 {
-    QString text = kAgeVariable + u'\t' + TsvField(expression) + u'\n';
+    QString text = QString::fromUtf16(kAgeVariable) + u'\t' + TsvField(expression) + u'\n';
     for (const AgeRow &row : rows)
         text += QString::number(row.age) + u'\t' + TsvField(AgeRowText(row)) + u'\n';
     return text;
@@ -60,12 +62,13 @@ QByteArray AgeTableAsCsv(const QString &expression, const std::vector<AgeRow> &r
                          RegionalMarks marks)
 {
     const QChar separator = marks.decimal == u',' ? u';' : u',';
-    QString text = CsvTextField(kAgeVariable, separator) + separator + CsvTextField(expression, separator)
+    QString text = CsvTextField(QString::fromUtf16(kAgeVariable), separator) + separator
+                   + CsvTextField(expression, separator)
                    + QStringLiteral("\r\n");
     for (const AgeRow &row : rows) {
         // A value stays a number, its minus sign included.
-        const QString value = row.outcome.failed ? CsvTextField(row.outcome.errorDescription, separator)
-                                                 : CsvField(row.outcome.resultText, separator);
+        const QString value = row.outcome.failed ? CsvTextField(ToQString(row.outcome.errorDescription), separator)
+                                                 : CsvField(ToQString(row.outcome.resultText), separator);
         text += QString::number(row.age) + separator + value + QStringLiteral("\r\n");
     }
     return text.toUtf8();

@@ -1,8 +1,9 @@
 #include "ui/filelog.h"
 
-#include "numeric/messages.h"
+#include "cli/utf16.h"
 #include "ui/disksync.h"
 #include "ui/fileidentity.h"
+#include "ui/logmessages.h"
 #include "ui/logfileopen.h"
 #include "ui/windows1253.h"
 
@@ -63,7 +64,14 @@ bool FileLog::stillAtItsPlace() const
     return open && open == IdentityAtPath(path_);
 }
 
-std::optional<QString> FileLog::AppendRecord(const QString &label, const QString &text)
+std::optional<std::u16string> FileLog::AppendRecord(std::u16string_view label, std::u16string_view text)
+{
+    if (const std::optional<QString> failure = AppendRecord(AsQtView(label), AsQtView(text)))
+        return ToStdString(*failure);
+    return std::nullopt;
+}
+
+std::optional<QString> FileLog::AppendRecord(QStringView label, QStringView text)
 {
     if (!file_.isOpen())
         return QString::fromUtf16(messages::kLogWriteFailure);
@@ -83,14 +91,14 @@ std::optional<QString> FileLog::AppendRecord(const QString &label, const QString
     return QString::fromUtf16(messages::kLogWriteFailure);
 }
 
-QByteArray FileLog::EncodeRecord(const QString &label, const QString &text)
+QByteArray FileLog::EncodeRecord(QStringView label, QStringView text)
 {
     QByteArray record;
     record.reserve(label.size() + text.size() + 7);
     record += '"';
-    record += EncodeWindows1253(OnOneLine(label));
+    record += EncodeWindows1253(OnOneLine(label.toString()));
     record += "\",\"";
-    record += EncodeWindows1253(QuotesDoubled(OnOneLine(text)));
+    record += EncodeWindows1253(QuotesDoubled(OnOneLine(text.toString())));
     record += "\"\r\n";
     return record;
 }
