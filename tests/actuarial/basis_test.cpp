@@ -129,6 +129,8 @@ TEST(Basis, HoldsTheIdentitiesOfTheActuarialValuesOnEveryBasis)
 
 TEST(Basis, AtNoInterestInsuresWithCertaintyAndPaysTheExpectationOfLife)
 {
+    double worstInsurance = 0.0;
+    double worstAnnuity = 0.0;
     for (const NamedBasis &named : SeveralBases()) {
         const Basis &basis = *named.basis;
         if (basis.InterestFactor() != 1.0)
@@ -137,15 +139,22 @@ TEST(Basis, AtNoInterestInsuresWithCertaintyAndPaysTheExpectationOfLife)
         for (int x = lx.FirstAge(); x <= basis.Omega(); ++x) {
             SCOPED_TRACE(named.name + ", age " + std::to_string(x));
             // Everyone dies, and undiscounted the benefit is worth 1.
-            EXPECT_LE(UlpsApart(A(basis, Age(x)), 1.0, 1.0), 4.0);
+            const double insurance = UlpsApart(A(basis, Age(x)), 1.0, 1.0);
+            EXPECT_LE(insurance, 4.0);
+            worstInsurance = std::max(worstInsurance, insurance);
             // The curtate expectation of life: the years lived in full after x.
             double livesAfter = 0.0;
             for (int k = x + 1; k <= basis.Omega(); ++k)
                 livesAfter += lx.At(k);
             const double expectation = livesAfter / lx.At(x);
-            EXPECT_LE(UlpsApart(a(basis, Age(x)), 1.0 + expectation, 1.0 + expectation), 8.0);
+            // Two sums of up to a hundred terms in different groupings.
+            const double annuity = UlpsApart(a(basis, Age(x)), 1.0 + expectation, 1.0 + expectation);
+            EXPECT_LE(annuity, 8.0);
+            worstAnnuity = std::max(worstAnnuity, annuity);
         }
     }
+    std::cout << "at i = 0, worst |A − 1|: " << worstInsurance << " ulp of 1; worst |a − 1 − e|: " << worstAnnuity
+              << " ulp of a\n";
 }
 
 TEST(Basis, ChangesNoLivesAndNoRateOfMortalityWithTheRate)
