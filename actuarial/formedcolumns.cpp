@@ -172,6 +172,14 @@ double ColumnAt(const Basis &basis, Column column, std::int16_t x)
 
 double ColumnAt(const LifeTable &lx, Column column, std::int16_t x)
 {
+    // Every column the evaluator reads comes this way, so the default
+    // basis's formed value is read without a detour.
+    if (lx.HoldsBuiltinTable()) {
+        const Basis &basis = *DefaultBasis();
+        if (const std::optional<double> formed = basis.Columns().At(column, x))
+            return *formed;
+        return FreshColumn(basis, column, x);
+    }
     return OnBasisOf(lx, [&](const Basis &basis) { return ColumnAt(basis, column, x); });
 }
 
