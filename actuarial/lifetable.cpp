@@ -5,9 +5,20 @@
 #include "numeric/integers.h"
 
 #include <algorithm>
+#include <cassert>
 #include <limits>
+#include <utility>
 
 namespace dalvino {
+
+LifeTable::LifeTable() : lx_(std::size_t(kSize), 0.0) {}
+
+LifeTable::LifeTable(std::u16string name, std::int16_t firstAge, std::vector<double> lives)
+    : name_(std::move(name)), firstAge_(firstAge), lx_(std::move(lives))
+{
+    assert(!lx_.empty() && firstAge_ >= 0 && firstAge_ + std::int32_t(lx_.size()) <= 32767);
+    lx_.push_back(0.0);
+}
 
 void LifeTable::Store(std::int32_t age, double value)
 {
@@ -39,7 +50,7 @@ void LoadLifeTable(LifeTable &table, std::u16string_view text)
             continue;
         // The age is tested before its field is read, so a surplus field
         // fails whatever it holds.
-        LifeTable::CheckIndex(age);
+        table.CheckIndex(age);
         table.Store(age, NumberFromText(text.substr(fieldStart, index - fieldStart), kTableMarks));
         age = AddInt16(age, 1);
         fieldStart = index + 1;
@@ -50,6 +61,7 @@ void LoadLifeTable(LifeTable &table, std::u16string_view text)
 void LoadLifeTable(LifeTable &table)
 {
     LoadLifeTable(table, BuiltinLifeTableText());
+    table.name_ = u"PM 60/64";
     table.holdsBuiltin_ = true;
 }
 

@@ -1,6 +1,8 @@
 // Times whole calculation requests with Greek marks, and the bare arithmetic
 // of S(0) as the floor that the heaviest columns are measured against.
 
+#include "actuarial/interestrate.h"
+#include "actuarial/lifetable.h"
 #include "bench/cases.h"
 #include "calculator/calculator.h"
 #include "numeric/conversions.h"
@@ -39,15 +41,15 @@ void BM_Calculate(benchmark::State &state, const bench::Case &c)
 }
 
 // Read once per run, so the compiler cannot fold the powers into constants.
-volatile double interestFactor = 1.0425;
+volatile double interestFactor = INTEREST_FACTOR;
 
 // The arithmetic of S(0) and nothing else: every term l_j / 1.0425^j of
 // every N_i, each power formed afresh, in a plain loop.
-double FloorSum(const std::array<double, 108> &lx, double base)
+double FloorSum(const std::array<double, LifeTable::kSize> &lx, double base)
 {
     double sum = 0.0;
-    for (int i = 0; i <= 106; ++i) {
-        for (int j = i; j <= 106; ++j)
+    for (int i = 0; i <= OMEGA; ++i) {
+        for (int j = i; j <= OMEGA; ++j)
             sum = lx[std::size_t(j)] / std::pow(base, double(j)) + sum;
     }
     return sum;
@@ -56,8 +58,8 @@ double FloorSum(const std::array<double, 108> &lx, double base)
 void BM_FloorOfS0(benchmark::State &state)
 {
     Calculator calculator;
-    std::array<double, 108> lx{};
-    for (int age = 0; age < 108; ++age)
+    std::array<double, LifeTable::kSize> lx{};
+    for (int age = 0; age < LifeTable::kSize; ++age)
         lx[std::size_t(age)] = calculator.lifeTable().At(age);
 
     // The floor must be the very sum that S(0) forms, to the last digit.
