@@ -8,6 +8,7 @@ packages="
   fonts-liberation
   xvfb xauth
   dpkg-dev file appstream desktop-file-utils man-db
+  emscripten nodejs python3
 "
 missing=""
 for p in $packages; do

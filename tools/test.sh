@@ -1,13 +1,17 @@
 #!/bin/sh
-# Installs the dependencies, builds everything with the sanitizers and runs
-# every test; then the Debian package, a bounded fuzz run and a quick run of
-# the benchmarks.
+# Installs the dependencies, builds the core in WebAssembly and everything
+# else with the sanitizers and runs every test (the batch driver under node
+# against the desktop program among them); then the Debian package, a
+# bounded fuzz run and a quick run of the benchmarks.
 set -eu
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
+cmake --preset wasm
+cmake --build --preset wasm
 cmake --preset sanitize
 cmake --build --preset sanitize
-ctest --preset sanitize
+# The comparison of the node driver with the desktop runs here, never skipped.
+DALVINO_REQUIRE_WEB_DRIVER=1 ctest --preset sanitize
 
 # The Debian package, from a Release build of its own, and its contents.
 sh tests/package/check-package.sh

@@ -12,7 +12,8 @@ those lines are listed, and any other difference fails the comparison.
 
 Usage: compare_batch.py --desktop PROGRAM --driver 'COMMAND ...'
                         --corpus DIR --bench-texts DIR
-Exit status 0 when they agree, 1 when not, 77 when the driver is missing.
+Exit status 0 when they agree, 1 when not, 77 when the driver is missing
+(1 then too where DALVINO_REQUIRE_WEB_DRIVER is set, as the test command sets it).
 """
 
 import argparse
@@ -204,7 +205,7 @@ def main():
     script = next((word for word in driver if word.endswith(".js")), driver[0])
     if not os.path.exists(script):
         print(f"no driver at {script}: build it with the wasm preset first", file=sys.stderr)
-        return SKIPPED
+        return 1 if os.environ.get("DALVINO_REQUIRE_WEB_DRIVER") else SKIPPED
     comparison = Comparison([options.desktop], driver)
 
     corpus, corpus_place = corpus_input(options.corpus)

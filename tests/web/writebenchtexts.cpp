@@ -1,6 +1,7 @@
-// Writes the benchmark texts where a script can feed them to a batch
-// command: for case NN, NN.txt holds its expression as one line and NN.rows
-// its constants rows as NAME=VALUE lines, the arguments of --const.
+// Writes the benchmark texts where a script or a timing can feed them to a
+// batch command: for case NN, NN.txt holds its expression as one line,
+// NN.rows its constants rows as NAME=VALUE lines (the arguments of --const)
+// and NN.name the case's name.
 
 #include "bench/cases.h"
 
@@ -48,7 +49,8 @@ int main(int argc, char *argv[])
             return 1;
         }
         const QString stem = directory.filePath(QString::number(number++).rightJustified(2, u'0'));
-        if (!Write(stem + u".txt"_qs, c.expression.toUtf8() + '\n') || !Write(stem + u".rows"_qs, rows)) {
+        if (!Write(stem + u".txt"_qs, c.expression.toUtf8() + '\n') || !Write(stem + u".rows"_qs, rows)
+            || !Write(stem + u".name"_qs, QByteArray(c.name) + '\n')) {
             std::fprintf(stderr, "cannot write case \"%s\" to %s\n", c.name, argv[1]);
             return 1;
         }
