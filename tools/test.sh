@@ -12,6 +12,7 @@ cmake --preset sanitize
 cmake --build --preset sanitize
 # The comparison of the node driver with the desktop runs here, never skipped.
 DALVINO_REQUIRE_WEB_DRIVER=1 ctest --preset sanitize
+tests=$(ctest --preset sanitize -N | sed -n 's/^Total Tests: //p')
 
 # The Debian package, from a Release build of its own, and its contents.
 sh tests/package/check-package.sh
@@ -32,3 +33,6 @@ cmake --preset bench
 cmake --build --preset bench
 build/bench/bench/dalvino_bench --benchmark_min_time=0.001
 build/bench/bench/dalvino_peakmem --check
+
+# Reached only when no stage above failed (set -e).
+echo "test.sh: every stage passed: $tests tests (sanitizers, the node driver against the desktop among them), the package check, 60 s of fuzzing, the benchmarks and their memory allowance"
