@@ -2,9 +2,10 @@
 """Runs the desktop program's batch command and the web build's batch driver
 on the same lines and compares what they write, byte for byte.
 
-The lines are those of every file of the fuzz corpus and the benchmark
-texts, each with the Greek and the English marks, in full and rounded to
-three decimals; then a table of option lists, for the usage errors and the
+The lines are those of every file of the fuzz corpus, the benchmark texts
+and calls of the elementary functions over a spread of arguments, each with
+the Greek and the English marks, in full and rounded to three decimals; then
+a table of option lists, for the usage errors and the
 options' forms. Standard output, standard error and the exit status must be
 the same, except for a value that an elementary function (sin, cos, tan,
 atn, exp, log, or the power ^) brings out one unit apart in its last digit:
@@ -167,6 +168,21 @@ class Comparison:
                 self.faults.append(f"{where}: {stream} line {number + 1}: desktop {shown(a)}, driver {shown(b)}")
 
 
+def elementary_input():
+    """Calls of every elementary function over a spread of arguments, written
+    as quotients so that they read alike in both marks."""
+    lines = []
+    for i in range(1, 401):
+        for name in ("sin", "cos", "tan", "atn"):
+            lines.append(f"{name}({i * 37}/1000)")
+        lines.append(f"exp({i * 173 - 30000}/1000)")
+        lines.append(f"log({i * i * 61}/1000)")
+        lines.append(f"({i * 7}/100)^({i % 23 * 37 - 400}/100)")
+        lines.append(f"1000*a({i % 90}:{i % 17 + 1})*sin({i}/3)")
+    data = "".join(line + "\n" for line in lines).encode()
+    return data, lambda n: f"line {n}"
+
+
 def corpus_input(corpus):
     """Every line of every corpus file, each file ended by a line feed, and
     where each line came from."""
@@ -213,6 +229,10 @@ def main():
     corpus, corpus_place = corpus_input(options.corpus)
     for mode in MODES:
         comparison.compare("fuzz corpus", ["--batch"] + mode, corpus, corpus_place)
+
+    elementary, elementary_place = elementary_input()
+    for mode in MODES:
+        comparison.compare("elementary functions", ["--batch"] + mode, elementary, elementary_place)
 
     with tempfile.TemporaryDirectory() as directory:
         subprocess.run([options.bench_texts, directory], check=True)
