@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace dalvino::web {
 
@@ -73,8 +76,7 @@ std::optional<u16string> OptionTakenAsValue(const std::vector<u16string> &argume
 
 // What the arguments say before any option is checked for sense: the
 // options found with their values, and the faults of form in the order the
-// desktop's parser meets them.
-// The views are into the arguments.
+// desktop's parser meets them. The views are into the arguments.
 struct Scanned {
     std::vector<std::pair<u16string_view, u16string_view>> found; // name, value
     std::vector<u16string_view> unknown;                            // names as written, without dashes
