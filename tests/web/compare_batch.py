@@ -5,8 +5,9 @@ on the same lines and compares what they write, byte for byte.
 The lines are those of every file of the fuzz corpus, the benchmark texts
 and calls of the elementary functions over a spread of arguments, each with
 the Greek and the English marks, in full and rounded to three decimals; then
-a table of option lists, for the usage errors and the
-options' forms. Standard output, standard error and the exit status must be
+a table of option lists, for the usage errors and the options' forms, and
+a program that waits for each answer before it writes the next line.
+Standard output, standard error and the exit status must be
 the same, except for a value that an elementary function (sin, cos, tan,
 atn, exp, log, or the power ^) brings out one unit apart in its last digit:
 those lines are listed, and any other difference fails the comparison.
@@ -19,6 +20,7 @@ Exit status 0 when they agree, 1 when not, 77 when the driver is missing
 
 import argparse
 import os
+import select
 import shlex
 import shutil
 import subprocess
@@ -86,6 +88,22 @@ def run(command, arguments, stdin_bytes):
     done = subprocess.run(command + arguments, input=stdin_bytes, capture_output=True,
                           env=environment, timeout=600)
     return done.returncode, done.stdout, done.stderr
+
+
+def answers_one_at_a_time(command, arguments, lines, wait=30):
+    """Writes each line only once the answer to the one before has come:
+    the answers, None for one that did not come in time."""
+    process = subprocess.Popen(command + arguments, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                               stderr=subprocess.DEVNULL)
+    answers = []
+    for line in lines:
+        process.stdin.write(line)
+        process.stdin.flush()
+        ready, _, _ = select.select([process.stdout], [], [], wait)
+        answers.append(process.stdout.readline() if ready else None)
+    process.stdin.close()
+    process.wait(wait)
+    return answers
 
 
 def shown(text, limit=100):
@@ -157,6 +175,21 @@ class Comparison:
                 self.allowed.append(line)
             else:
                 self.faults.append(line)
+
+    def compare_waiting(self, arguments, lines):
+        """A program that writes one line and waits for its answer must get
+        it from both, and the same answer."""
+        self.runs += 1
+        answers = [answers_one_at_a_time(self.desktop, arguments, lines),
+                   answers_one_at_a_time(self.driver, arguments, lines)]
+        for number, (a, b) in enumerate(zip(*answers), start=1):
+            self.lines += 1
+            if a is None or b is None:
+                self.faults.append(f"one line at a time, line {number} {shown(lines[number - 1])}: no answer "
+                                   f"while waiting for it from the {'desktop' if a is None else 'driver'}")
+            elif a != b:
+                self.faults.append(f"one line at a time, line {number} {shown(lines[number - 1])}: "
+                                   f"desktop {shown(a)}, driver {shown(b)}")
 
     def report_lines(self, where, stream, desktop, driver):
         a_lines = desktop.split(b"\n")
@@ -244,6 +277,7 @@ def main():
 
     for arguments in OPTION_LISTS:
         comparison.compare("options", arguments, EDGE_LINES, lambda n: f"line {n}")
+    comparison.compare_waiting(["--batch", "--marks", "greek"], [b"2+3\n", b"1/0\n", b"1000*D(13)/D(10)\n"])
 
     for line in comparison.allowed:
         print(f"last digit apart: {line}")
