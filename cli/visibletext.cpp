@@ -1,7 +1,5 @@
 #include "cli/visibletext.h"
 
-#include <algorithm>
-#include <iterator>
 #include <string>
 
 namespace dalvino::cli {
@@ -32,7 +30,7 @@ std::u16string BatchFailureLine(std::int64_t line, std::u16string_view descripti
 {
     const std::string digits = std::to_string(line);
     std::u16string text = u"line ";
-    std::ranges::copy(digits, std::back_inserter(text)); // ASCII digits and sign
+    text.append(digits.begin(), digits.end()); // ASCII digits and sign
     text += u": ";
     text += VisibleText(description);
     return text;

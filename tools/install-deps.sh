@@ -9,6 +9,7 @@ packages="
   fonts-liberation
   xvfb xauth
   dpkg-dev file appstream desktop-file-utils man-db
+  emscripten nodejs python3
 "
 # Another apt-get at work (an unattended upgrade, a second shell) holds the
 # dpkg lock: wait for it, up to ten minutes, instead of failing at once.
