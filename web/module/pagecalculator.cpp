@@ -2,13 +2,13 @@
 
 #include "calculator/agetable.h"
 #include "calculator/calculator.h"
-#include "numeric/messages.h"
 
 #include <emscripten/emscripten.h>
 
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -27,10 +27,10 @@ struct Record {
 // keeps in its own storage. Keeping a record in memory cannot fail.
 class RecordList final : public LogSink {
 public:
-    std::optional<std::u16string> AppendRecord(const std::u16string &label,
-                                               const std::u16string &text) override
+    std::optional<std::u16string> AppendRecord(std::u16string_view label,
+                                               std::u16string_view text) override
     {
-        records.push_back({label, text});
+        records.push_back({std::u16string(label), std::u16string(text)});
         return std::nullopt;
     }
     std::vector<Record> records;
@@ -54,14 +54,15 @@ PageState &State()
     return state;
 }
 
-CalculationRequest RequestFromSlots(const PageState &state)
+CalculationRequest RequestFromSlots(const PageState &state, RegionalMarks marks)
 {
     CalculationRequest request;
     request.expressionText = state.slots[0];
-    for (int row = 0; row < kConstantRows; ++row) {
-        request.nameTexts[row] = state.slots[1 + row];
-        request.valueTexts[row] = state.slots[1 + kConstantRows + row];
+    for (std::size_t row = 0; row < kConstantRows; ++row) {
+        request.constants.rows[row].name = state.slots[1 + row];
+        request.constants.rows[row].value = state.slots[1 + kConstantRows + row];
     }
+    request.marks = marks;
     return request;
 }
 
@@ -103,10 +104,6 @@ const std::u16string *SelectedText(int kind, int index)
         return nullptr;
     case 5:
         return &state.rangeProblem;
-    case 6: {
-        static const std::u16string writeFailure = messages::kLogWriteFailure;
-        return &writeFailure;
-    }
     default:
         return nullptr;
     }
@@ -134,9 +131,8 @@ EMSCRIPTEN_KEEPALIVE int dalvino_calculate(int roundMode, int decimal, int group
     PageState &state = State();
     state.log.records.clear();
     state.calculator.setRoundMode(RoundModeOf(roundMode));
-    state.calculator.setRegionalMarks(MarksOf(decimal, grouping));
     state.calculator.setLogSink(logging ? &state.log : nullptr);
-    state.outcome = state.calculator.Calculate(RequestFromSlots(state));
+    state.outcome = state.calculator.Calculate(RequestFromSlots(state, MarksOf(decimal, grouping)));
     return state.outcome.failed ? 1 : 0;
 }
 
@@ -170,8 +166,8 @@ EMSCRIPTEN_KEEPALIVE int dalvino_tabulate(int roundMode, int decimal, int groupi
         state.rangeProblem = std::move(*problem);
         return -1;
     }
-    state.rows = TabulateOverAges(RequestFromSlots(state), range, RoundModeOf(roundMode),
-                                  MarksOf(decimal, grouping));
+    state.rows = TabulateOverAges(RequestFromSlots(state, MarksOf(decimal, grouping)), range,
+                                  RoundModeOf(roundMode));
     return static_cast<int>(state.rows.size());
 }
 

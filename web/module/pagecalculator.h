@@ -26,8 +26,7 @@ int dalvino_calculate(int roundMode, int decimal, int grouping, int logging);
 // After a calculation: the result box's text (kind 0), the failure's
 // description (kind 1), and the label (kind 2) and text (kind 3) of log
 // record `index`. After a table: the text of row `index` (kind 4: the value
-// or why there is none) or the range's problem (kind 5). Kind 6 is the
-// message for a log record the page could not keep. Returns the length
+// or why there is none) or the range's problem (kind 5). Returns the length
 // of the text now in the answer buffer, -1 for an index out of range.
 int dalvino_select(int kind, int index);
 const char16_t *dalvino_answer();

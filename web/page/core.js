@@ -14,7 +14,6 @@ const Answer = Object.freeze({
   RecordText: 3,
   RowText: 4,
   RangeProblem: 5,
-  LogWriteFailure: 6,
 });
 
 export class Core {
@@ -66,11 +65,6 @@ export class Core {
       };
     }
     return { rows };
-  }
-
-  // The message for log records the page could not keep.
-  logWriteFailure() {
-    return this.#select(Answer.LogWriteFailure, 0);
   }
 
   #fill(request) {

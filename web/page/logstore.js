@@ -1,6 +1,9 @@
 // The log's records, kept in the page's own storage (IndexedDB) so that they
 // outlast a reload as the desktop's file does, in the order they were made.
 
+// What the desktop says when a record cannot be written to the file.
+export const LogWriteFailure = 'Αδυναμία εγγραφής στο αρχείο katagrafi.txt';
+
 const DatabaseName = 'dalvino';
 const StoreName = 'katagrafi';
 

@@ -7,7 +7,7 @@ import { beep } from './beep.js';
 import { showMessage, closeMessage } from './message.js';
 import { showHelpPage, closeHelpPages } from './helppages.js';
 import { setUpMenuBar } from './menus.js';
-import { appendRecords, allRecords } from './logstore.js';
+import { appendRecords, allRecords, LogWriteFailure } from './logstore.js';
 import { encodeLog, LogFileName } from './logfile.js';
 
 const ConstantRows = 5;
@@ -45,6 +45,9 @@ expressionBox.focus();
 
 const corePromise = Core.load();
 corePromise.then(() => window_.removeAttribute('aria-busy'));
+
+if ('serviceWorker' in navigator)
+  navigator.serviceWorker.register('service-worker.js').catch(() => undefined);
 
 // Enter in any box submits the form, as Enter presses the default button on
 // the desktop.
@@ -99,7 +102,7 @@ async function calculate() {
   try {
     await appendRecords(outcome.records);
   } catch {
-    failure ??= (await corePromise).logWriteFailure();
+    failure ??= LogWriteFailure;
   }
   if (failure !== null) {
     beep();
