@@ -79,11 +79,11 @@ test('a failure beeps once and shows its description in a modal box titled dalvi
   assert.equal(await page.$eval('#message-title', title => title.textContent), 'dalvino');
   assert.equal(await page.$eval('#message', box => box.matches(':modal')), true);
   // The text is the user's, never read as markup.
-  await fillRequest(page, { expression: '<b>1</b>' });
   await closeMessage(page);
+  await fillRequest(page, { expression: '<b>1</b>' });
   await calculate(page);
   assert.equal(await page.$eval('#message-text', p => p.childElementCount), 0);
-  assert.match(await messageText(page), /<b>1<\/b>/);
+  assert.equal(await messageText(page), desktopAnswer({ expression: '<b>1</b>', marks: 'greek' }).failure);
   await page.keyboard.press('Enter');
   await page.waitForFunction(() => !document.getElementById('message').open);
   assert.equal(await page.evaluate(() => window.beeps), 2);

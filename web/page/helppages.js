@@ -18,7 +18,11 @@ export function showHelpPage(name, beside) {
     page = makePage(name);
     open.set(name, page);
     document.body.append(page);
-    page.addEventListener('close', () => { open.delete(name); page.remove(); });
+    page.addEventListener('close', () => {
+      if (open.get(name) === page)
+        open.delete(name);
+      page.remove();
+    });
     page.show();
   }
   placeBeside(page, beside);
@@ -27,8 +31,11 @@ export function showHelpPage(name, beside) {
 }
 
 export function closeHelpPages() {
-  for (const page of [...open.values()])
+  for (const [name, page] of [...open]) {
+    open.delete(name);
     page.close();
+    page.remove();
+  }
 }
 
 function makePage(name) {

@@ -98,16 +98,19 @@ async function calculate() {
     logging: state.logging,
   });
   showResult(outcome.resultText);
-  let failure = outcome.failed ? outcome.errorDescription : null;
+  if (outcome.failed)
+    reportFailure(outcome.errorDescription);
   try {
     await appendRecords(outcome.records);
   } catch {
-    failure ??= LogWriteFailure;
+    if (!outcome.failed)
+      reportFailure(LogWriteFailure);
   }
-  if (failure !== null) {
-    beep();
-    showMessage(failure);
-  }
+}
+
+function reportFailure(description) {
+  beep();
+  showMessage(description);
 }
 
 function showResult(text) {

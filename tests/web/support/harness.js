@@ -130,7 +130,8 @@ export async function calculate(page, how = () => page.click('#CmdEvaluate')) {
 }
 
 export async function chooseMenuItem(page, menu, item) {
-  await page.click(`#${menu}`);
+  if (await page.$eval(`#${menu}`, entry => entry.getAttribute('aria-expanded') !== 'true'))
+    await page.click(`#${menu}`);
   if (item)
     await page.click(`#${item}`);
 }
