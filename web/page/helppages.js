@@ -56,30 +56,19 @@ function makePage(name) {
 }
 
 // The pages are the program's own files, read as documents that run
-// nothing: only their body's elements are taken over.
+// nothing: only their body's elements are taken over. The page's policy
+// allows no inline styles, so they go before the text is parsed; the one
+// that matters, the bar over the term of an annuity, becomes a class.
 async function fillPage(body, name) {
   try {
     const response = await fetch(`help/${name}.html`);
-    const text = await response.text();
-    const document = new DOMParser().parseFromString(text, 'text/html');
-    for (const element of document.body.querySelectorAll('script, [style]'))
-      carryStyle(element);
-    body.replaceChildren(...[...document.body.childNodes].map(node => body.ownerDocument.importNode(node, true)));
+    const text = (await response.text()).replace(/\sstyle="([^"]*)"/g,
+      (_, css) => /text-decoration\s*:\s*overline/.test(css) ? ' class="overline"' : '');
+    const parsed = new DOMParser().parseFromString(text, 'text/html');
+    body.replaceChildren(...[...parsed.body.childNodes].map(node => document.importNode(node, true)));
   } catch {
     body.textContent = '';
   }
-}
-
-// The page's policy allows no inline styles; the one a help page uses, the
-// bar over the term of an annuity, becomes a class.
-function carryStyle(element) {
-  if (element.localName === 'script') {
-    element.remove();
-    return;
-  }
-  if (/text-decoration\s*:\s*overline/.test(element.getAttribute('style')))
-    element.classList.add('overline');
-  element.removeAttribute('style');
 }
 
 function placeBeside(page, beside) {
