@@ -29,16 +29,10 @@ QString Dashed(const QString &name)
     return u"--"_s + name;
 }
 
-// The parser is built afresh for every use: it keeps the state of the last
-// parse.
-void AddOptions(QCommandLineParser &parser)
+// Every option, with the name of its value if it takes one.
+QList<QCommandLineOption> Options()
 {
-    parser.setApplicationDescription(
-        u"Υπολογισμοί ασφαλιστικών μαθηματικών χωρίς παράθυρο.\n"
-        "Χωρίς επιλογές ανοίγει το παράθυρο του προγράμματος.\n"
-        "Παράδειγμα: dalvino --marks greek --eval \"1000*D(13)/D(10)\"\n"
-        "Κωδικοί εξόδου: 0 επιτυχία, 1 αποτυχία υπολογισμού, 2 λάθος επιλογές."_s);
-    parser.addOptions({
+    return {
         {kHelp, u"Δείχνει αυτή τη βοήθεια."_s},
         {kVersion, u"Δείχνει την έκδοση του προγράμματος."_s},
         {kEval, u"Υπολογίζει την παράσταση TEXT και τυπώνει την τιμή της."_s, u"TEXT"_s},
@@ -53,7 +47,19 @@ void AddOptions(QCommandLineParser &parser)
         {kTo, u"Η τελευταία ηλικία του πίνακα."_s, u"B"_s},
         {kStep, u"Το βήμα των ηλικιών του πίνακα (αρχικά 1)."_s, u"S"_s},
         {kBatch, u"Διαβάζει μία παράσταση ανά γραμμή από την είσοδο και τυπώνει μία τιμή ανά γραμμή."_s},
-    });
+    };
+}
+
+// The parser is built afresh for every use: it keeps the state of the last
+// parse.
+void AddOptions(QCommandLineParser &parser)
+{
+    parser.setApplicationDescription(
+        u"Υπολογισμοί ασφαλιστικών μαθηματικών χωρίς παράθυρο.\n"
+        "Χωρίς επιλογές ανοίγει το παράθυρο του προγράμματος.\n"
+        "Παράδειγμα: dalvino --marks greek --eval \"1000*D(13)/D(10)\"\n"
+        "Κωδικοί εξόδου: 0 επιτυχία, 1 αποτυχία υπολογισμού, ανάγνωσης ή εγγραφής, 2 λάθος επιλογές."_s);
+    parser.addOptions(Options());
 }
 
 // Qt writes the headings of its help in English, and the program's name
@@ -73,6 +79,41 @@ QString QuotedIn(const QString &message)
     const qsizetype first = message.indexOf(u'\'');
     const qsizetype last = message.lastIndexOf(u'\'');
     return first >= 0 && last > first ? message.mid(first + 1, last - first - 1) : QString();
+}
+
+// The option that an argument such as "--eval" or "--eval=2" names.
+std::optional<QCommandLineOption> OptionNamedBy(const QString &argument)
+{
+    if (!argument.startsWith(u"--"_s))
+        return std::nullopt;
+    const QString name = argument.sliced(2).section(u'=', 0, 0);
+    for (const QCommandLineOption &option : Options()) {
+        if (option.names().contains(name))
+            return option;
+    }
+    return std::nullopt;
+}
+
+// The parser takes whatever follows an option as its value, so in
+// "--marks --eval 1" the text "--eval" would be the marks and "1" left
+// over. An option is never a value: the value has been forgotten.
+std::optional<UsageError> OptionTakenAsValue(const QStringList &arguments)
+{
+    for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (argument == u"--"_s)
+            break; // the end of the options
+        const auto option = OptionNamedBy(argument);
+        if (!option || option->valueName().isEmpty() || argument.contains(u'='))
+            continue;
+        const QString &value = arguments[i + 1];
+        if (OptionNamedBy(value)) {
+            return UsageError{u"Λείπει η τιμή της επιλογής '"_s + argument + u"': το '"_s + value
+                              + u"' είναι άλλη επιλογή."_s};
+        }
+        ++i; // the value, whatever it is
+    }
+    return std::nullopt;
 }
 
 UsageError ParserError(const QCommandLineParser &parser)
@@ -159,6 +200,8 @@ QString HelpText()
 
 ParsedCommandLine ParseCommandLine(const QStringList &arguments, RegionalMarks systemMarks)
 {
+    if (auto error = OptionTakenAsValue(arguments))
+        return *error;
     QCommandLineParser parser;
     AddOptions(parser);
     if (!parser.parse(arguments))

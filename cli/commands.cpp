@@ -1,7 +1,9 @@
 #include "cli/commands.h"
 
 #include "cli/exitstatus.h"
-#include "cli/outputlines.h"
+#include "cli/linereader.h"
+#include "cli/streammessages.h"
+#include "cli/visibletext.h"
 
 namespace dalvino::cli {
 
@@ -20,58 +22,65 @@ Calculator CalculatorFor(const CommandLineOptions &options)
 
 } // namespace
 
-int RunEval(const CommandLineOptions &options, QIODevice &out, QIODevice &err)
+int RunEval(const CommandLineOptions &options, CommandOutput &output)
 {
     Calculator calculator = CalculatorFor(options);
     CalculationRequest request = options.rows;
     request.expressionText = options.expression;
     const CalculationOutcome outcome = calculator.Calculate(request);
     if (outcome.failed) {
-        WriteLine(err, outcome.errorDescription);
+        output.Message(outcome.errorDescription);
         return kExitFailure;
     }
-    WriteLine(out, outcome.resultText);
+    output.Value(outcome.resultText);
     return kExitSuccess;
 }
 
-int RunBatch(const CommandLineOptions &options, QIODevice &in, QIODevice &out, QIODevice &err)
+int RunBatch(const CommandLineOptions &options, ByteSource &in, CommandOutput &output)
 {
     Calculator calculator = CalculatorFor(options);
     CalculationRequest request = options.rows;
     int status = kExitSuccess;
-    // A pipe may have no bytes waiting yet; only an empty read is its end.
-    for (qint64 line = 1;; ++line) {
-        QByteArray bytes = in.readLine();
-        if (bytes.isEmpty())
+    // The answers so far go out before a read that would wait, so a program
+    // that waits for them gets them.
+    LineReader lines(in, [&output] { output.Flush(); });
+    for (qint64 line = 1; !output.outputFailure(); ++line) {
+        std::optional<std::string_view> bytes = lines.NextLine();
+        if (!bytes)
             break;
-        if (bytes.endsWith('\n'))
-            bytes.chop(1);
         // A line ended the Windows way is the same expression.
-        if (bytes.endsWith('\r'))
-            bytes.chop(1);
-        request.expressionText = QString::fromUtf8(bytes);
+        if (bytes->ends_with('\r'))
+            bytes->remove_suffix(1);
+        request.expressionText = QString::fromUtf8(bytes->data(), qsizetype(bytes->size()));
         const CalculationOutcome outcome = calculator.Calculate(request);
         if (outcome.failed) {
-            WriteLine(out, QString());
-            WriteLine(err, u"line "_s + QString::number(line) + u": "_s + outcome.errorDescription);
+            output.Value(QString());
+            output.Message(QString::fromStdU16String(
+                BatchFailureLine(line, outcome.errorDescription.toStdU16String())));
             status = kExitFailure;
         } else {
-            WriteLine(out, outcome.resultText);
+            output.Value(outcome.resultText);
         }
+    }
+    if (const auto &failure = lines.failure()) {
+        output.Message(InputFailureMessage(*failure));
+        status = kExitFailure;
     }
     return status;
 }
 
-int RunTable(const CommandLineOptions &options, QIODevice &out, QIODevice &err)
+int RunTable(const CommandLineOptions &options, CommandOutput &output)
 {
     CalculationRequest request = options.rows;
     request.expressionText = options.expression;
     int status = kExitSuccess;
     for (const AgeRow &row : TabulateOverAges(request, options.ages, options.roundMode, options.marks)) {
+        if (output.outputFailure())
+            break;
         const QString age = QString::number(row.age);
-        WriteLine(out, age + u'\t' + row.outcome.resultText);
+        output.Value(age + u'\t' + row.outcome.resultText);
         if (row.outcome.failed) {
-            WriteLine(err, u"x="_s + age + u": "_s + row.outcome.errorDescription);
+            output.Message(u"x="_s + age + u": "_s + row.outcome.errorDescription);
             status = kExitFailure;
         }
     }

@@ -1,15 +1,17 @@
 #pragma once
 
-#include <QIODevice>
+#include "cli/bytestreams.h"
+
 #include <QStringList>
 
 namespace dalvino::cli {
 
 // Runs the program as its arguments ask, without a window: reads the
 // options, calculates, writes values to `out` and messages to `err`, and
-// returns the exit status (see exitstatus.h). `arguments` begin with the
-// program's name. No log file is written.
-int RunCommandLine(const QStringList &arguments, QIODevice &in, QIODevice &out, QIODevice &err);
+// returns the exit status (see exitstatus.h). A write to `out` or a read of
+// `in` that fails is reported on `err` and gives status 1. `arguments`
+// begin with the program's name. No log file is written.
+int RunCommandLine(const QStringList &arguments, ByteSource &in, ByteSink &out, ByteSink &err);
 
 // The same on the process's standard streams, with an application object of
 // its own; for main() when arguments are given.

@@ -1,16 +1,32 @@
 #pragma once
 
-#include <QFile>
+// The process's standard input, output and error, read and written directly,
+// without a buffer of their own (the command line keeps its own blocks).
+// A stream that the caller made non-blocking is waited on, so an empty
+// moment is never taken for its end, nor a full pipe for a failure.
+
+#include "cli/bytestreams.h"
 
 namespace dalvino::cli {
 
-// The process's standard input, output and error as Qt devices. Output is
-// unbuffered, so each line reaches a pipe when it is written.
-struct StandardStreams {
-    StandardStreams();
-    QFile in;
-    QFile out;
-    QFile err;
+class StandardInput final : public ByteSource {
+public:
+    bool ReadyToRead() override;
+    ReadResult Read(std::span<char> buffer) override;
+};
+
+enum class StandardStream { Output, Error };
+
+class StandardOutput final : public ByteSink {
+public:
+    explicit StandardOutput(StandardStream stream)
+        : stream_(stream)
+    {
+    }
+    std::optional<StreamFailure> WriteAll(std::string_view bytes) override;
+
+private:
+    StandardStream stream_;
 };
 
 } // namespace dalvino::cli

@@ -1,13 +1,18 @@
 #!/bin/sh
-# Installs the dependencies, builds everything with the sanitizers and runs
-# every test; then the Debian package, a bounded fuzz run and a quick run of
-# the benchmarks.
+# Installs the dependencies, builds the core in WebAssembly and everything
+# else with the sanitizers and runs every test (the batch driver under node
+# against the desktop program among them); then the Debian package, a
+# bounded fuzz run and a quick run of the benchmarks.
 set -eu
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
+cmake --preset wasm
+cmake --build --preset wasm
 cmake --preset sanitize
 cmake --build --preset sanitize
-ctest --preset sanitize
+# The comparison of the node driver with the desktop runs here, never skipped.
+DALVINO_REQUIRE_WEB_DRIVER=1 ctest --preset sanitize
+tests=$(ctest --preset sanitize -N | sed -n 's/^Total Tests: //p')
 
 # The Debian package, from a Release build of its own, and its contents.
 sh tests/package/check-package.sh
@@ -28,3 +33,6 @@ cmake --preset bench
 cmake --build --preset bench
 build/bench/bench/dalvino_bench --benchmark_min_time=0.001
 build/bench/bench/dalvino_peakmem --check
+
+# Reached only when no stage above failed (set -e).
+echo "test.sh: every stage passed: $tests tests (sanitizers, the node driver against the desktop among them), the package check, 60 s of fuzzing, the benchmarks and their memory allowance"

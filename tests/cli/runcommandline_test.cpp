@@ -1,13 +1,17 @@
+#include "cli/blockoutput.h"
 #include "cli/exitstatus.h"
+#include "cli/linereader.h"
 #include "cli/runcommandline.h"
+#include "cli/memorystreams.h"
 #include "support/evalharness.h"
 
-#include <QBuffer>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 namespace dalvino::cli {
 namespace {
@@ -22,17 +26,16 @@ struct RunOutcome {
 
 RunOutcome RunWith(const QStringList &options, const QByteArray &input = {})
 {
-    QByteArray inBytes = input;
-    QByteArray outBytes;
-    QByteArray errBytes;
-    QBuffer in(&inBytes);
-    QBuffer out(&outBytes);
-    QBuffer err(&errBytes);
-    in.open(QIODevice::ReadOnly);
-    out.open(QIODevice::WriteOnly);
-    err.open(QIODevice::WriteOnly);
+    std::vector<std::string> pieces;
+    if (!input.isEmpty())
+        pieces.push_back(input.toStdString());
+    test::PiecewiseSource in(pieces);
+    std::string outBytes;
+    std::string errBytes;
+    test::RecordingSink out(outBytes);
+    test::RecordingSink err(errBytes);
     const int status = RunCommandLine(QStringList{u"dalvino"_s} + options, in, out, err);
-    return {status, QString::fromUtf8(outBytes), QString::fromUtf8(errBytes)};
+    return {status, QString::fromStdString(outBytes), QString::fromStdString(errBytes)};
 }
 
 struct Case {
@@ -79,6 +82,10 @@ TEST(CommandLineEval, PrintsTheValueAsTheResultBoxShowsIt)
         {"a value that holds an equals sign", {u"--const"_s, u"k=1=2"_s, u"--eval"_s, u"k"_s}, {}, kExitFailure, {},
          u"Ασυμφωνία τύπων\n"_s},
         {"a Greek constant name", {u"--const"_s, u"σας=3"_s, u"--eval"_s, u"ΣΑΣ*2"_s}, {}, kExitSuccess, u"6\n"_s, {}},
+        {"an option's name after an equals sign, taken as written", {u"--eval=--round3"_s}, {}, kExitFailure, {},
+         u"Σφάλμα στον υπολογισμό της 'round3' ως σταθεράς.\n"_s},
+        {"a value that begins with two signs but names no option", {u"--eval"_s, u"--5"_s}, {}, kExitSuccess,
+         u"5\n"_s, {}},
     });
 }
 
@@ -175,6 +182,18 @@ TEST(CommandLineOptions, RefusesOptionsThatCannotBeUsedWithExitTwo)
          u"Η επιλογή '--table' θέλει και τις '--from' και '--to'.\n"_s + kSeeHelp},
         {"ages without a table", {u"--eval"_s, u"1"_s, u"--from"_s, u"1"_s}, {}, kExitUsage, {},
          u"Οι επιλογές '--from', '--to' και '--step' δίνονται μόνο με την '--table'.\n"_s + kSeeHelp},
+        {"a step without a table", {u"--eval"_s, u"1+1"_s, u"--step"_s, u"2"_s}, {}, kExitUsage, {},
+         u"Οι επιλογές '--from', '--to' και '--step' δίνονται μόνο με την '--table'.\n"_s + kSeeHelp},
+        {"a step with a batch", {u"--batch"_s, u"--step"_s, u"5"_s}, "2\n", kExitUsage, {},
+         u"Οι επιλογές '--from', '--to' και '--step' δίνονται μόνο με την '--table'.\n"_s + kSeeHelp},
+        {"an option in place of the marks", {u"--marks"_s, u"--eval"_s, u"1"_s}, {}, kExitUsage, {},
+         u"Λείπει η τιμή της επιλογής '--marks': το '--eval' είναι άλλη επιλογή.\n"_s + kSeeHelp},
+        {"a switch in place of an expression", {u"--eval"_s, u"--round3"_s}, {}, kExitUsage, {},
+         u"Λείπει η τιμή της επιλογής '--eval': το '--round3' είναι άλλη επιλογή.\n"_s + kSeeHelp},
+        {"an option with its value in place of a constant", {u"--const"_s, u"--eval=1"_s}, {}, kExitUsage, {},
+         u"Λείπει η τιμή της επιλογής '--const': το '--eval=1' είναι άλλη επιλογή.\n"_s + kSeeHelp},
+        {"an option in place of an age", {u"--table"_s, u"x"_s, u"--from"_s, u"--to"_s, u"3"_s}, {}, kExitUsage,
+         {}, u"Λείπει η τιμή της επιλογής '--from': το '--to' είναι άλλη επιλογή.\n"_s + kSeeHelp},
         {"eval with table", {u"--eval"_s, u"1"_s, u"--table"_s, u"x"_s, u"--from"_s, u"1"_s, u"--to"_s, u"2"_s}, {},
          kExitUsage, {}, u"Οι επιλογές --eval, --table και --batch δεν δίνονται μαζί.\n"_s + kSeeHelp},
         {"eval with batch", {u"--eval"_s, u"1"_s, u"--batch"_s}, "2\n", kExitUsage, {},
@@ -202,6 +221,190 @@ TEST(CommandLineOptions, ShowsHelpAndVersionOnStandardOutput)
     EXPECT_EQ(version.status, kExitSuccess);
     EXPECT_EQ(version.out, u"dalvino " DALVINO_VERSION "\n"_s);
     EXPECT_TRUE(version.err.isEmpty());
+}
+
+
+// Standard output and standard error written into one string, as a terminal
+// shows them.
+struct SharedTerminal {
+    std::string shown;
+    test::RecordingSink out{shown};
+    test::RecordingSink err{shown};
+};
+
+TEST(CommandLineStreams, AnswersEachLineBeforeWaitingForTheNext)
+{
+    // A program that writes one line and waits for its answer before it
+    // writes the next, and closes its end after the last answer.
+    test::PiecewiseSource in({"2+3\n", "1/0\n", "2^1", "0\n"});
+    SharedTerminal terminal;
+    std::vector<std::string> shownWhileWaiting;
+    in.onWait = [&] { shownWhileWaiting.push_back(terminal.shown); };
+    const int status = RunCommandLine({u"dalvino"_s, u"--batch"_s}, in, terminal.out, terminal.err);
+    EXPECT_EQ(status, kExitFailure);
+    const std::string failure = QString(u"line 2: Διαίρεση με το μηδέν\n"_s).toStdString();
+    // A line cut in two waits for its end; nothing new is answered meanwhile.
+    EXPECT_EQ(shownWhileWaiting,
+              (std::vector<std::string>{"5\n", "5\n\n" + failure, "5\n\n" + failure, "5\n\n" + failure + "1024\n"}));
+    EXPECT_EQ(terminal.shown, "5\n\n" + failure + "1024\n");
+}
+
+TEST(CommandLineStreams, KeepsValuesAndMessagesInTheirOrder)
+{
+    test::PiecewiseSource in({"2+3\nfoo\n4\n"});
+    SharedTerminal terminal;
+    EXPECT_EQ(RunCommandLine({u"dalvino"_s, u"--batch"_s}, in, terminal.out, terminal.err), kExitFailure);
+    EXPECT_EQ(QString::fromStdString(terminal.shown),
+              u"5\n\nline 2: Σφάλμα στον υπολογισμό της 'foo' ως σταθεράς.\n4\n"_s);
+    // The values before the message in one write, the rest in another.
+    EXPECT_EQ(terminal.out.writes, (std::vector<std::size_t>{3, 2}));
+}
+
+TEST(CommandLineStreams, WritesValuesInBlocks)
+{
+    // 10000 ages: more than two blocks of output.
+    std::string expected;
+    for (int age = -32768; age <= -22769; ++age)
+        expected += std::to_string(age) + '\t' + std::to_string(age) + '\n';
+    test::PiecewiseSource noInput({});
+    std::string outBytes;
+    std::string errBytes;
+    test::RecordingSink out(outBytes);
+    test::RecordingSink err(errBytes);
+    const int status = RunCommandLine({u"dalvino"_s, u"--table"_s, u"x"_s, u"--from"_s, u"-32768"_s, u"--to"_s,
+                                       u"-22769"_s},
+                                      noInput, out, err);
+    EXPECT_EQ(status, kExitSuccess);
+    EXPECT_EQ(outBytes, expected);
+    ASSERT_GE(out.writes.size(), 2u);
+    for (std::size_t i = 0; i + 1 < out.writes.size(); ++i) {
+        EXPECT_LE(out.writes[i], BlockOutput::kBlockSize);
+        EXPECT_GT(out.writes[i], BlockOutput::kBlockSize - 16) << "a block written before it was full";
+    }
+
+    // A batch read from a file answers in one write, however many lines.
+    std::string lines;
+    for (int i = 0; i < 1000; ++i)
+        lines += "1+1\n";
+    test::PiecewiseSource file({lines});
+    std::string batchBytes;
+    test::RecordingSink batchOut(batchBytes);
+    EXPECT_EQ(RunCommandLine({u"dalvino"_s, u"--batch"_s}, file, batchOut, err), kExitSuccess);
+    EXPECT_EQ(batchBytes.size(), 2000u);
+    EXPECT_EQ(batchOut.writes, (std::vector<std::size_t>{2000}));
+}
+
+TEST(CommandLineStreams, ReadsLinesAcrossReadsOfAnyLength)
+{
+    // A line longer than one read, and lines cut between reads.
+    const std::string longLine = "1" + std::string(LineReader::kReadSize * 2, ' ') + "\n";
+    test::PiecewiseSource in({longLine + "2*", "3\r", "\n7"});
+    std::string outBytes;
+    std::string errBytes;
+    test::RecordingSink out(outBytes);
+    test::RecordingSink err(errBytes);
+    EXPECT_EQ(RunCommandLine({u"dalvino"_s, u"--batch"_s}, in, out, err), kExitSuccess);
+    EXPECT_EQ(outBytes, "1\n6\n7\n");
+    EXPECT_EQ(errBytes, "");
+}
+
+struct FullDiskCase {
+    const char *what;
+    QStringList options;
+    std::size_t room; // bytes that fit on the disk
+};
+
+TEST(CommandLineStreams, ReportsOutputThatCouldNotBeWritten)
+{
+    const std::string noSpace = QString(u"Η τυπική έξοδος δεν γράφτηκε: δεν υπάρχει χώρος στον δίσκο.\n"_s).toStdString();
+    const FullDiskCase cases[] = {
+        {"a value", {u"--eval"_s, u"2+3"_s}, 0},
+        {"a table that fills the disk", {u"--table"_s, u"x"_s, u"--from"_s, u"-32768"_s, u"--to"_s, u"-22769"_s}, 4096},
+        {"a batch", {u"--batch"_s}, 1},
+        {"the help", {u"--help"_s}, 100},
+        {"the version", {u"--version"_s}, 0},
+    };
+    for (const FullDiskCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        test::PiecewiseSource in({"2+3\n4+5\n"});
+        std::string outBytes;
+        std::string errBytes;
+        test::RecordingSink out(outBytes, c.room);
+        test::RecordingSink err(errBytes);
+        EXPECT_EQ(RunCommandLine(QStringList{u"dalvino"_s} + c.options, in, out, err), kExitFailure);
+        EXPECT_EQ(errBytes, noSpace);
+        EXPECT_EQ(outBytes.size(), c.room);
+        // Nothing more is tried once a write has failed.
+        EXPECT_EQ(out.writes.size(), 1u);
+    }
+}
+
+TEST(CommandLineStreams, ReportsInputThatCouldNotBeRead)
+{
+    struct Case {
+        const char *what;
+        std::vector<std::string> pieces;
+        StreamFailure failure;
+        std::string out;
+        QString err;
+    };
+    const Case cases[] = {
+        {"a folder", {}, {StreamFault::Directory, 21}, "", u"Η τυπική είσοδος δεν διαβάστηκε: είναι φάκελος.\n"_s},
+        {"a closed input", {}, {StreamFault::Closed, 9}, "", u"Η τυπική είσοδος δεν διαβάστηκε: είναι κλειστή.\n"_s},
+        // The lines read before are answered; the unfinished one is not
+        // taken for a whole expression.
+        {"a fault after some lines", {"2+3\n1/0\n4+", "4"}, {StreamFault::Other, 5}, "5\n\n",
+         u"line 2: Διαίρεση με το μηδέν\nΗ τυπική είσοδος δεν διαβάστηκε: σφάλμα συστήματος αρ. 5.\n"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        test::PiecewiseSource in(c.pieces, c.failure);
+        std::string outBytes;
+        std::string errBytes;
+        test::RecordingSink out(outBytes);
+        test::RecordingSink err(errBytes);
+        EXPECT_EQ(RunCommandLine({u"dalvino"_s, u"--batch"_s}, in, out, err), kExitFailure);
+        EXPECT_EQ(outBytes, c.out);
+        EXPECT_EQ(QString::fromStdString(errBytes), c.err);
+    }
+}
+
+TEST(CommandLineStreams, AMessageThatCannotBeWrittenStillFailsTheRun)
+{
+    struct Case {
+        const char *what;
+        QStringList options;
+        int status;
+    };
+    const Case cases[] = {
+        {"a failed calculation", {u"--eval"_s, u"1/0"_s}, kExitFailure},
+        {"options that cannot be used", {u"--bogus"_s}, kExitUsage},
+        {"a value, and no message to write", {u"--eval"_s, u"2+3"_s}, kExitSuccess},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        test::PiecewiseSource in({});
+        std::string outBytes;
+        std::string errBytes;
+        test::RecordingSink out(outBytes);
+        test::RecordingSink err(errBytes, 0);
+        EXPECT_EQ(RunCommandLine(QStringList{u"dalvino"_s} + c.options, in, out, err), c.status);
+    }
+}
+
+TEST(CommandLineStreams, ShowsControlCharactersAsEscapes)
+{
+    ExpectRuns({
+        {"an escape sequence in a batch line", {u"--batch"_s}, "\x1b[31mred\n1+\r\r\n", kExitFailure, u"\n\n"_s,
+         u"line 1: Σφάλμα στον υπολογισμό της '\\x1B[31mred' ως σταθεράς.\n"
+         u"line 2: Σφάλμα στον υπολογισμό της '\\x0D' ως σταθεράς.\n"_s},
+        {"a bell in an expression", {u"--eval"_s, u"1+\a"_s}, {}, kExitFailure, {},
+         u"Σφάλμα στον υπολογισμό της '\\x07' ως σταθεράς.\n"_s},
+        {"a table's failing age", {u"--table"_s, u"x+\x1b"_s, u"--from"_s, u"1"_s, u"--to"_s, u"1"_s}, {},
+         kExitFailure, u"1\t\n"_s, u"x=1: Σφάλμα στον υπολογισμό της '\\x1B' ως σταθεράς.\n"_s},
+        {"an option's value", {u"--marks"_s, u"\x1b]0;title\a"_s, u"--eval"_s, u"1"_s}, {}, kExitUsage, {},
+         u"Η επιλογή '--marks' δέχεται greek ή english, όχι '\\x1B]0;title\\x07'.\n"_s + kSeeHelp},
+    });
 }
 
 } // namespace

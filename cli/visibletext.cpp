@@ -1,0 +1,41 @@
+#include "cli/visibletext.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+
+namespace dalvino::cli {
+
+bool IsShownAsEscape(char16_t unit)
+{
+    return (unit < 0x20 && unit != u'\t') || (unit >= 0x7F && unit <= 0x9F);
+}
+
+std::u16string VisibleText(std::u16string_view text)
+{
+    static constexpr char16_t kHexDigits[] = u"0123456789ABCDEF";
+    std::u16string visible;
+    visible.reserve(text.size());
+    for (const char16_t unit : text) {
+        if (IsShownAsEscape(unit)) {
+            visible += u"\\x";
+            visible += kHexDigits[unit >> 4];
+            visible += kHexDigits[unit & 0xF];
+        } else {
+            visible += unit;
+        }
+    }
+    return visible;
+}
+
+std::u16string BatchFailureLine(std::int64_t line, std::u16string_view description)
+{
+    const std::string digits = std::to_string(line);
+    std::u16string text = u"line ";
+    std::ranges::copy(digits, std::back_inserter(text)); // ASCII digits and sign
+    text += u": ";
+    text += VisibleText(description);
+    return text;
+}
+
+} // namespace dalvino::cli

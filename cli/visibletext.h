@@ -1,0 +1,30 @@
+#pragma once
+
+// Texts as the command line writes them. A text read from the user may hold
+// control characters (an escape sequence pasted from a terminal, a NUL, a
+// lone CR); written raw, they would recolour or rewrite the user's terminal
+// or forge lines. They are shown instead as visible escapes.
+//
+// Standard C++ only, so that every build of the calculator that answers a
+// batch writes the same bytes.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace dalvino::cli {
+
+// A control character other than TAB: U+0000 to U+001F, U+007F and U+0080
+// to U+009F. No half of a surrogate pair is one, so UTF-16 units can be
+// tested one at a time.
+bool IsShownAsEscape(char16_t unit);
+
+// The text with every such character written as \xHH, two upper-case
+// hexadecimal digits (ESC becomes \x1B); every other character unchanged.
+std::u16string VisibleText(std::u16string_view text);
+
+// The line that reports a failed batch line: "line N: description", the
+// description made visible. `line` counts from 1.
+std::u16string BatchFailureLine(std::int64_t line, std::u16string_view description);
+
+} // namespace dalvino::cli

@@ -1,0 +1,21 @@
+#pragma once
+
+// The bytes of the standard streams and the calculator's UTF-16 text, in
+// both directions, with the same answers as the desktop's Qt conversions so
+// that the web build reads and writes every line byte for byte alike.
+
+#include <string>
+#include <string_view>
+
+namespace dalvino::web {
+
+// The text of `bytes` read as UTF-8. A byte order mark at the very start is
+// no part of the text; every byte that does not begin a well-formed sequence
+// (overlong, a surrogate, beyond U+10FFFF, cut short) is read as U+FFFD
+// alone, and reading resumes at the byte after it.
+std::u16string FromUtf8(std::string_view bytes);
+
+// `text` in UTF-8; a surrogate without its partner is written as '?'.
+std::string ToUtf8(std::u16string_view text);
+
+} // namespace dalvino::web
