@@ -8,9 +8,8 @@ cd "$(dirname "$0")/.."
 preset=${DALVINO_WASM_PRESET:-wasm}
 cmake --preset "$preset"
 cmake --build --preset "$preset" --target dalvino_page
-site=$(find "build/$preset" -path '*/web/page/site' -type d | head -n 1)
 rm -rf build/web
-cp -R "$site" build/web
+cp -R "build/$preset/web/page/site" build/web
 echo "The page is in build/web/."
 if [ "${1:-}" = build ]; then
   exit 0
