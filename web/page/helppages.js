@@ -1,6 +1,7 @@
 // The four help pages of the desktop, each in a window of its own beside the
-// calculator: not modal, at most one of each, placed again beside the
-// calculator whenever its menu item is chosen.
+// calculator, placed again beside it whenever its menu item is chosen.
+
+import { openToolWindow } from './toolwindow.js';
 
 const Pages = {
   odigies: 'ΟΔΗΓΙΕΣ',
@@ -10,49 +11,14 @@ const Pages = {
   ergaleia: 'ΕΡΓΑΛΕΙΑ',
 };
 
-const open = new Map();
-
 export function showHelpPage(name, beside) {
-  let page = open.get(name);
-  if (!page) {
-    page = makePage(name);
-    open.set(name, page);
-    document.body.append(page);
-    page.addEventListener('close', () => {
-      if (open.get(name) === page)
-        open.delete(name);
-      page.remove();
-    });
-    page.show();
+  const { dialog, body, created } = openToolWindow(`frm${name}`, Pages[name], beside);
+  if (created) {
+    dialog.classList.add('help-page', name);
+    fillPage(body, name);
   }
-  placeBeside(page, beside);
-  page.querySelector('.help-close').focus();
-  return page;
-}
-
-export function closeHelpPages() {
-  for (const [name, page] of [...open]) {
-    open.delete(name);
-    page.close();
-    page.remove();
-  }
-}
-
-function makePage(name) {
-  const page = document.getElementById('help-page').content.firstElementChild.cloneNode(true);
-  page.id = `frm${name}`;
-  page.classList.add(name);
-  const caption = page.querySelector('h2');
-  caption.textContent = Pages[name];
-  caption.id = `frm${name}-caption`;
-  page.setAttribute('aria-labelledby', caption.id);
-  page.querySelector('.help-close').addEventListener('click', () => page.close());
-  page.addEventListener('keydown', event => {
-    if (event.key === 'Escape')
-      page.close();
-  });
-  fillPage(page.querySelector('.help-body'), name);
-  return page;
+  dialog.querySelector('.help-close').focus();
+  return dialog;
 }
 
 // The pages are the program's own files, read as documents that run
@@ -69,14 +35,4 @@ async function fillPage(body, name) {
   } catch {
     body.textContent = '';
   }
-}
-
-function placeBeside(page, beside) {
-  const frame = beside.getBoundingClientRect();
-  // Where there is no room beside the calculator, the page goes as far
-  // right as the screen allows, over it.
-  const width = page.offsetWidth;
-  const room = document.documentElement.clientWidth - width - 8;
-  page.style.left = `${Math.max(8, Math.min(frame.right + 12, room)) + window.scrollX}px`;
-  page.style.top = `${Math.max(frame.top, 8) + window.scrollY}px`;
 }

@@ -5,10 +5,14 @@ import { Core } from './core.js';
 import { regionalMarks } from './marks.js';
 import { beep } from './beep.js';
 import { showMessage, closeMessage } from './message.js';
-import { showHelpPage, closeHelpPages } from './helppages.js';
+import { showHelpPage } from './helppages.js';
+import { closeToolWindows } from './toolwindow.js';
 import { setUpMenuBar } from './menus.js';
-import { appendRecords, allRecords, LogWriteFailure } from './logstore.js';
+import { appendRecords, allRecords, LogWriteFailure } from './storage.js';
 import { encodeLog, LogFileName } from './logfile.js';
+import { History, historyEntry, attachRecall } from './history.js';
+import { showHistoryWindow } from './historywindow.js';
+import { showAgeTableWindow } from './agetablewindow.js';
 
 const ConstantRows = 5;
 const RoundMode = Object.freeze({ Full: 0, ThreeDecimals: 1 });
@@ -28,6 +32,8 @@ const state = {
 
 buildConstantsRows();
 clearBoxes();
+const history = new History();
+const recall = attachRecall(expressionBox, history);
 window_.setAttribute('aria-busy', 'true');
 const menuBar = setUpMenuBar(document.querySelector('.menu-bar'), {
   odigies: () => showHelpPage('odigies', window_),
@@ -39,7 +45,15 @@ const menuBar = setUpMenuBar(document.querySelector('.menu-bar'), {
   mnanoigma: () => setLogging(true),
   mnkleisimo: () => setLogging(false),
   apothikefsi: saveLog,
+  istoriko: showHistory,
+  pinakas: showAgeTable,
   telos: endSession,
+});
+document.addEventListener('keydown', event => {
+  if (event.ctrlKey && !event.altKey && !event.shiftKey && event.key.toLowerCase() === 'h') {
+    event.preventDefault();
+    showHistory();
+  }
 });
 expressionBox.focus();
 
@@ -92,12 +106,15 @@ function request() {
 
 async function calculate() {
   const core = await corePromise;
-  const outcome = core.calculate(request(), {
+  const currentRequest = request();
+  const outcome = core.calculate(currentRequest, {
     roundMode: state.roundMode,
     marks: regionalMarks(),
     logging: state.logging,
   });
   showResult(outcome.resultText);
+  recall.restart();
+  history.add(historyEntry(currentRequest, outcome));
   if (outcome.failed)
     reportFailure(outcome.errorDescription);
   try {
@@ -133,13 +150,34 @@ function setLogging(on) {
 }
 
 async function saveLog() {
-  const bytes = encodeLog(await allRecords());
+  saveFile(LogFileName, encodeLog(await allRecords()), 'text/plain;charset=windows-1253');
+}
+
+// A page writes a file by offering it for download.
+function saveFile(name, bytes, type) {
   const link = byId('save-link');
-  const url = URL.createObjectURL(new Blob([bytes], { type: 'text/plain;charset=windows-1253' }));
+  const url = URL.createObjectURL(new Blob([bytes], { type }));
   link.href = url;
-  link.download = LogFileName;
+  link.download = name;
   link.click();
   setTimeout(() => URL.revokeObjectURL(url), 0);
+}
+
+function showHistory() {
+  showHistoryWindow(history, window_, expression => {
+    expressionBox.value = expression;
+    expressionBox.focus();
+  });
+}
+
+async function showAgeTable() {
+  const core = await corePromise;
+  showAgeTableWindow(expressionBox.value, window_, {
+    settings: () => ({ request: request(), roundMode: state.roundMode, marks: regionalMarks() }),
+    tabulate: (tableRequest, range, options) => core.tabulate(tableRequest, range, options),
+    reportFailure,
+    save: saveFile,
+  });
 }
 
 function clearBoxes() {
@@ -154,7 +192,7 @@ function clearBoxes() {
 function endSession() {
   menuBar.closeAll();
   closeMessage();
-  closeHelpPages();
+  closeToolWindows();
   setLogging(false);
   setRoundMode(RoundMode.Full);
   clearBoxes();

@@ -5,8 +5,9 @@
 const CacheName = 'dalvino-1';
 const PageFiles = [
   './', 'index.html', 'style.css', 'manifest.webmanifest',
-  'main.js', 'core.js', 'marks.js', 'beep.js', 'message.js', 'helppages.js', 'menus.js',
-  'logstore.js', 'logfile.js', 'windows1253.js',
+  'main.js', 'core.js', 'marks.js', 'beep.js', 'message.js', 'menus.js', 'toolwindow.js', 'helppages.js',
+  'storage.js', 'logfile.js', 'windows1253.js', 'history.js', 'historywindow.js',
+  'agetablewindow.js', 'agetabletext.js', 'agechart.js',
   'dalvino.js', 'dalvino.wasm',
   'help/odigies.html', 'help/ranta.html', 'help/genika.html', 'help/ergaleia.html',
   'icons/dalvino.svg', 'icons/dalvino.png',

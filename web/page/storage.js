@@ -1,18 +1,24 @@
-// The log's records, kept in the page's own storage (IndexedDB) so that they
-// outlast a reload as the desktop's file does, in the order they were made.
+// The page's own storage (IndexedDB): the log's records, in the order they
+// were made, and the history of calculations, so that both outlast a reload
+// as the desktop's files do.
 
 // What the desktop says when a record cannot be written to the file.
 export const LogWriteFailure = 'Αδυναμία εγγραφής στο αρχείο katagrafi.txt';
 
 const DatabaseName = 'dalvino';
 const StoreName = 'katagrafi';
+const HistoryStore = 'history';
+const HistoryKey = 'entries';
 
 let database = null;
 
 function openDatabase() {
   database ??= new Promise((resolve, reject) => {
     const request = indexedDB.open(DatabaseName, 1);
-    request.onupgradeneeded = () => request.result.createObjectStore(StoreName, { autoIncrement: true });
+    request.onupgradeneeded = () => {
+      request.result.createObjectStore(StoreName, { autoIncrement: true });
+      request.result.createObjectStore(HistoryStore);
+    };
     request.onsuccess = () => resolve(request.result);
     request.onerror = () => reject(request.error);
   });
@@ -43,4 +49,19 @@ export async function allRecords() {
   const request = transaction.objectStore(StoreName).getAll();
   await finished(transaction);
   return request.result;
+}
+
+// The history is written whole after every change, as the desktop rewrites
+// its file.
+export async function saveHistory(entries) {
+  const transaction = (await openDatabase()).transaction(HistoryStore, 'readwrite');
+  transaction.objectStore(HistoryStore).put(entries, HistoryKey);
+  await finished(transaction);
+}
+
+export async function loadHistory() {
+  const transaction = (await openDatabase()).transaction(HistoryStore, 'readonly');
+  const request = transaction.objectStore(HistoryStore).get(HistoryKey);
+  await finished(transaction);
+  return Array.isArray(request.result) ? request.result : [];
 }
