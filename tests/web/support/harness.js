@@ -2,7 +2,7 @@
 // Python's http.server, Debian's Chromium driven headless through
 // puppeteer-core, and a page opened in a chosen browser language.
 
-import { spawn, execFileSync } from 'node:child_process';
+import { spawn, spawnSync, execFileSync } from 'node:child_process';
 import { createRequire } from 'node:module';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -153,4 +153,26 @@ export function desktopAnswer({ expression, constants = [], round3 = false, mark
       return { failure: error.stderr.replace(/\n$/, '') };
     throw error;
   }
+}
+
+// The desktop's table over the ages on its command line: one row per age
+// with the value or the failure's description, or the range's problem.
+export function desktopTable({ expression, from, to, step = 1, constants = [], round3 = false, marks }) {
+  const args = ['--marks', marks, '--table', expression, '--from', String(from), '--to', String(to), '--step', String(step)];
+  for (const [name, value] of constants)
+    args.push('--const', `${name}=${value}`);
+  if (round3)
+    args.push('--round3');
+  const run = spawnSync(desktopProgram, args, { encoding: 'utf8', env: { ...process.env, ASAN_OPTIONS: 'detect_leaks=0' } });
+  if (run.status === 2)
+    return { problem: run.stderr.split('\n')[0] };
+  const failures = new Map(run.stderr.split('\n').filter(Boolean).map(line => {
+    const found = /^x=(-?\d+): (.*)$/.exec(line);
+    return [Number(found[1]), found[2]];
+  }));
+  const rows = run.stdout.split('\n').filter(Boolean).map(line => {
+    const [age, value] = line.split('\t');
+    return { age: Number(age), text: failures.get(Number(age)) ?? value, failed: failures.has(Number(age)) };
+  });
+  return { rows };
 }
