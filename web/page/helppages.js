@@ -17,7 +17,7 @@ export function showHelpPage(name, beside) {
     dialog.classList.add('help-page', name);
     fillPage(body, name);
   }
-  dialog.querySelector('.help-close').focus();
+  dialog.querySelector('.help-close').focus({ preventScroll: true });
   return dialog;
 }
 
