@@ -58,7 +58,10 @@ document.addEventListener('keydown', event => {
 expressionBox.focus();
 
 const corePromise = Core.load();
-corePromise.then(() => window_.removeAttribute('aria-busy'));
+corePromise.then(() => {
+  window_.removeAttribute('aria-busy');
+  performance.mark('dalvino-ready');
+});
 
 if ('serviceWorker' in navigator)
   navigator.serviceWorker.register('service-worker.js').catch(() => undefined);
