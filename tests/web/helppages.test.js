@@ -35,7 +35,9 @@ async function wordsOfFile(page, item) {
 }
 
 test('each help item opens its page beside the calculator, with the help file\'s text', async () => {
-  const page = await openPage(browser, site.url, { width: 1400 });
+  // A screen hardly taller than the calculator: opening a page must not
+  // scroll it away.
+  const page = await openPage(browser, site.url, { width: 900, height: 580 });
   for (const { item, caption } of Pages) {
     await chooseMenuItem(page, 'help', item);
     const selector = `#frm${item}`;

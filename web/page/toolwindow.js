@@ -27,6 +27,9 @@ export function openToolWindow(id, caption, beside) {
     });
     open.set(id, dialog);
     document.body.append(dialog);
+    // Placed before it is shown as well: showing focuses its button, which
+    // would scroll the page to wherever the window stood.
+    placeBeside(dialog, beside);
     dialog.show();
   }
   placeBeside(dialog, beside);
@@ -45,7 +48,8 @@ export function closeToolWindows() {
 // right as the screen allows, over it.
 function placeBeside(dialog, beside) {
   const frame = beside.getBoundingClientRect();
-  const room = document.documentElement.clientWidth - dialog.offsetWidth - 8;
+  const width = dialog.offsetWidth || parseFloat(getComputedStyle(dialog).width) || 0;
+  const room = document.documentElement.clientWidth - width - 8;
   dialog.style.left = `${Math.max(8, Math.min(frame.right + 12, room)) + window.scrollX}px`;
   dialog.style.top = `${Math.max(frame.top, 8) + window.scrollY}px`;
 }
