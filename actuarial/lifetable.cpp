@@ -21,26 +21,26 @@ void LifeTable::RaiseOutOfRange()
     RaiseStandard(ErrorNumber::SubscriptOutOfRange);
 }
 
-void LoadLifeTable(LifeTable &table, QStringView text)
+void LoadLifeTable(LifeTable &table, std::u16string_view text)
 {
     // The table text always writes its decimals with a comma and groups no
     // digits, so it reads alike under any regional settings.
-    constexpr RegionalMarks kTableMarks{u',', QChar()};
+    constexpr RegionalMarks kTableMarks{u',', 0};
 
     // A length beyond the Int32 range is beyond the Int16 range as well.
     const std::int16_t length = ToInt16(static_cast<std::int32_t>(
-        std::min<qsizetype>(text.size(), std::numeric_limits<std::int32_t>::max())));
+        std::min<std::size_t>(text.size(), std::numeric_limits<std::int32_t>::max())));
 
     std::int16_t age = 0;
-    qsizetype fieldStart = 0;
+    std::size_t fieldStart = 0;
     for (std::int16_t position = 1; position <= length; position = AddInt16(position, 1)) {
-        const qsizetype index = position - 1;
+        const auto index = std::size_t(position - 1);
         if (text[index] != u'!')
             continue;
         // The age is tested before its field is read, so a surplus field
         // fails whatever it holds.
         LifeTable::CheckIndex(age);
-        table.Store(age, NumberFromText(text.sliced(fieldStart, index - fieldStart), kTableMarks));
+        table.Store(age, NumberFromText(text.substr(fieldStart, index - fieldStart), kTableMarks));
         age = AddInt16(age, 1);
         fieldStart = index + 1;
     }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QStringView>
-
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace dalvino {
 
@@ -45,11 +44,11 @@ private:
 
 // The built-in life-table text: 108 fields, each ended by "!", with the
 // comma as decimal mark.
-QStringView BuiltinLifeTableText();
+std::u16string_view BuiltinLifeTableText();
 
 // Fills the table from a life-table text, field by field; the comma is its
 // decimal mark whatever the regional settings.
-void LoadLifeTable(LifeTable &table, QStringView text);
+void LoadLifeTable(LifeTable &table, std::u16string_view text);
 void LoadLifeTable(LifeTable &table);
 
 } // namespace dalvino

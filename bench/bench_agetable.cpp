@@ -12,16 +12,17 @@ using namespace dalvino;
 void BM_TableOfTemporaryAnnuity(benchmark::State &state)
 {
     CalculationRequest request;
-    request.expressionText = QStringLiteral("a(x:10)");
+    request.expressionText = u"a(x:10)";
+    request.marks = RegionalMarks::Greek();
     const AgeRange range{0, 96, 1};
 
-    const std::vector<AgeRow> rows = TabulateOverAges(request, range, RoundMode::Full, RegionalMarks::Greek());
-    if (rows.size() != 97 || rows[30].outcome.resultText != QStringLiteral("8,27430313172703")) {
+    const std::vector<AgeRow> rows = TabulateOverAges(request, range, RoundMode::Full);
+    if (rows.size() != 97 || rows[30].outcome.resultText != u"8,27430313172703") {
         state.SkipWithError("the table differs from a(30:10)");
         return;
     }
     for (auto _ : state) {
-        const std::vector<AgeRow> table = TabulateOverAges(request, range, RoundMode::Full, RegionalMarks::Greek());
+        const std::vector<AgeRow> table = TabulateOverAges(request, range, RoundMode::Full);
         benchmark::DoNotOptimize(table);
     }
 }

@@ -16,7 +16,7 @@ namespace {
 using namespace dalvino;
 
 // What the result box or the message box would show.
-QString Shown(const CalculationOutcome &outcome)
+std::u16string Shown(const CalculationOutcome &outcome)
 {
     return outcome.failed ? outcome.errorDescription : outcome.resultText;
 }
@@ -24,19 +24,18 @@ QString Shown(const CalculationOutcome &outcome)
 void BM_Calculate(benchmark::State &state, const bench::Case &c)
 {
     Calculator calculator;
-    calculator.setRegionalMarks(RegionalMarks::Greek());
     const CalculationRequest request = bench::RequestOf(c);
 
-    const QString shown = Shown(calculator.Calculate(request));
-    if (!shown.startsWith(c.shown)) {
-        state.SkipWithError(("shows " + shown.left(80).toStdString()).c_str());
+    const std::u16string shown = Shown(calculator.Calculate(request));
+    if (!shown.starts_with(c.shown)) {
+        state.SkipWithError(("shows " + bench::Utf8(shown, 80)).c_str());
         return;
     }
     for (auto _ : state) {
         const CalculationOutcome outcome = calculator.Calculate(request);
         benchmark::DoNotOptimize(outcome);
     }
-    state.SetLabel(shown.left(40).toStdString());
+    state.SetLabel(bench::Utf8(shown, 40));
 }
 
 // Read once per run, so the compiler cannot fold the powers into constants.
@@ -57,15 +56,15 @@ double FloorSum(const std::array<double, 108> &lx, double base)
 void BM_FloorOfS0(benchmark::State &state)
 {
     Calculator calculator;
-    calculator.setRegionalMarks(RegionalMarks::Greek());
     std::array<double, 108> lx{};
     for (int age = 0; age < 108; ++age)
         lx[std::size_t(age)] = calculator.lifeTable().At(age);
 
     // The floor must be the very sum that S(0) forms, to the last digit.
     CalculationRequest request;
-    request.expressionText = QStringLiteral("S(0)");
-    const QString s0 = calculator.Calculate(request).resultText;
+    request.expressionText = u"S(0)";
+    request.marks = RegionalMarks::Greek();
+    const std::u16string s0 = calculator.Calculate(request).resultText;
     if (TextFromNumber(FloorSum(lx, interestFactor), RegionalMarks::Greek()) != s0) {
         state.SkipWithError("the floor's sum differs from S(0)");
         return;

@@ -41,7 +41,6 @@ long StatusKiB(const char *field)
 void Measure(const bench::Case &c, int out)
 {
     Calculator calculator;
-    calculator.setRegionalMarks(RegionalMarks::Greek());
     const CalculationRequest request = bench::RequestOf(c);
     // The peak starts again from the resident set of this child alone.
     std::ofstream("/proc/self/clear_refs") << "5";

@@ -1,45 +1,41 @@
 #!/usr/bin/env python3
 """Sets the time of one calculation request under node beside the native
-one, for every benchmark text: both builds of dalvino_request_times on the
-texts that dalvino_write_bench_texts writes, pinned to the same core.
+one for every benchmark text: both builds of dalvino_request_times, pinned to
+the same core, one after the other.
 
-Usage: web_vs_native.py NATIVE_PROGRAM NODE_SCRIPT.js WRITE_BENCH_TEXTS [CORE]
+Usage: web_vs_native.py NATIVE_PROGRAM NODE_SCRIPT.js [CORE]
 """
 
 import subprocess
 import sys
-import tempfile
 
 
 def times(command):
     done = subprocess.run(command, capture_output=True, text=True, check=True)
-    table = {}
-    for line in done.stdout.splitlines():
-        number, microseconds, name = line.split("\t", 2)
-        table[number] = (float(microseconds), name)
-    return table
+    return [(name, float(microseconds))
+            for microseconds, name in (line.split("\t", 1) for line in done.stdout.splitlines())]
+
+
+def shown(microseconds):
+    return f"{microseconds / 1000:.2f} ms" if microseconds >= 1000 else f"{microseconds:.1f} µs"
 
 
 def main():
-    if len(sys.argv) not in (4, 5):
+    if len(sys.argv) not in (3, 4):
         print(__doc__, file=sys.stderr)
         return 2
-    native, script, writer = sys.argv[1:4]
-    core = sys.argv[4] if len(sys.argv) == 5 else "1"
-    pinned = ["taskset", "-c", core]
-    with tempfile.TemporaryDirectory() as directory:
-        subprocess.run([writer, directory], check=True)
-        native_times = times(pinned + [native, directory])
-        node_times = times(pinned + ["node", "--no-experimental-fetch", script, directory])
+    native, script = sys.argv[1:3]
+    pinned = ["taskset", "-c", sys.argv[3] if len(sys.argv) == 4 else "1"]
+    native_times = times(pinned + [native])
+    node_times = dict(times(pinned + ["node", "--no-experimental-fetch", script]))
     print("| Text | Native | Node | Node / native |")
     print("|---|---:|---:|---:|")
-    worst = 0.0
-    for number, (native_us, name) in native_times.items():
-        node_us = node_times[number][0]
-        ratio = node_us / native_us
-        worst = max(worst, ratio)
-        print(f"| {name} | {native_us:.1f} µs | {node_us:.1f} µs | {ratio:.2f} |")
-    print(f"\nlargest ratio: {worst:.2f}")
+    ratios = []
+    for name, native_us in native_times:
+        node_us = node_times[name]
+        ratios.append(node_us / native_us)
+        print(f"| {name} | {shown(native_us)} | {shown(node_us)} | {ratios[-1]:.2f} |")
+    print(f"\nratios from {min(ratios):.2f} to {max(ratios):.2f}")
     return 0
 
 

@@ -5,15 +5,20 @@
 
 #include "calculator/calculator.h"
 
-#include <QString>
-
+#include <cstdint>
+#include <limits>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace dalvino {
 
 // The name that stands for the age in an expression over the ages.
-inline const QString kAgeVariable = QStringLiteral("x");
+inline constexpr char16_t kAgeVariable[] = u"x";
+
+// The ages a table may run over: 16-bit, as wherever the life table is read.
+inline constexpr int kLowestTableAge = std::numeric_limits<std::int16_t>::min();
+inline constexpr int kHighestTableAge = std::numeric_limits<std::int16_t>::max();
 
 // The ages from, from + step, … up to and including to.
 struct AgeRange {
@@ -31,13 +36,13 @@ struct AgeRow {
 };
 
 // The reason a range cannot be tabulated, in the user's words, or nothing.
-std::optional<QString> AgeRangeProblem(const AgeRange &range);
+std::optional<std::u16string> AgeRangeProblem(const AgeRange &range);
 
 // The request's expression at every age of the range, with x bound to the
-// age beside the request's constants rows (a row named x gives way). It runs
-// on a calculator of its own, so nothing is logged and no caller's state
-// changes. An invalid range gives no rows.
+// age beside the request's constants rows (a row named x gives way), under
+// the request's marks. It runs on a calculator of its own, so nothing is
+// logged and no caller's state changes. An invalid range gives no rows.
 std::vector<AgeRow> TabulateOverAges(const CalculationRequest &request, const AgeRange &range,
-                                     RoundMode roundMode, RegionalMarks marks);
+                                     RoundMode roundMode);
 
 } // namespace dalvino

@@ -1,7 +1,7 @@
 #include "calculator/calculator.h"
 
 #include "eval/evaluator.h"
-#include "numeric/calcerror.h"
+#include "numeric/casefolding.h"
 #include "numeric/conversions.h"
 #include "numeric/messages.h"
 
@@ -11,22 +11,47 @@ namespace dalvino {
 
 namespace {
 
-CalculationOutcome Failure(QString resultText, QString description)
+CalculationOutcome Failure(std::u16string resultText, std::int32_t number, std::u16string description,
+                           std::optional<TextSpan> piece = std::nullopt)
 {
-    return CalculationOutcome{std::move(resultText), true, std::move(description)};
+    CalculationOutcome outcome;
+    outcome.resultText = std::move(resultText);
+    outcome.failed = true;
+    outcome.errorDescription = std::move(description);
+    outcome.errorNumber = number;
+    outcome.failedPiece = piece;
+    return outcome;
 }
 
 } // namespace
 
-QString TrimmedOfSpaces(const QString &text)
+std::u16string_view TrimmedOfSpaces(std::u16string_view text)
 {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin] == u' ')
-        ++begin;
-    while (end > begin && text[end - 1] == u' ')
-        --end;
-    return text.sliced(begin, end - begin);
+    const std::size_t begin = text.find_first_not_of(u' ');
+    if (begin == std::u16string_view::npos)
+        return {};
+    return text.substr(begin, text.find_last_not_of(u' ') - begin + 1);
+}
+
+std::vector<ConstantRow> ConstantRows::Counted() const
+{
+    std::vector<ConstantRow> counted;
+    for (const ConstantRow &row : rows) {
+        const std::u16string_view name = TrimmedOfSpaces(row.name);
+        const std::u16string_view value = TrimmedOfSpaces(row.value);
+        if (!name.empty() && !value.empty())
+            counted.push_back({std::u16string(name), std::u16string(value)});
+    }
+    return counted;
+}
+
+bool ConstantRows::Names(std::u16string_view name) const
+{
+    for (const ConstantRow &row : rows) {
+        if (!TrimmedOfSpaces(row.value).empty() && EqualIgnoringCase(TrimmedOfSpaces(row.name), name))
+            return true;
+    }
+    return false;
 }
 
 Calculator::Calculator()
@@ -34,55 +59,48 @@ Calculator::Calculator()
     LoadLifeTable(lifeTable_);
 }
 
-RegionalMarks Calculator::regionalMarks() const
-{
-    return marks_ ? *marks_ : RegionalMarks::FromSystem();
-}
-
 CalculationOutcome Calculator::Calculate(const CalculationRequest &request)
 {
     constants_.Clear();
     if (request.bound)
         constants_.Add(request.bound->name, request.bound->valueText);
-    for (int row = 0; row < kConstantRows; ++row) {
-        const QString name = TrimmedOfSpaces(request.nameTexts[row]);
-        const QString value = TrimmedOfSpaces(request.valueTexts[row]);
-        if (name.isEmpty() || value.isEmpty())
+    for (const ConstantRow &row : request.constants.rows) {
+        const std::u16string_view name = TrimmedOfSpaces(row.name);
+        const std::u16string_view value = TrimmedOfSpaces(row.value);
+        if (name.empty() || value.empty())
             continue;
-        if (request.bound && name.compare(request.bound->name, Qt::CaseInsensitive) == 0)
+        if (request.bound && EqualIgnoringCase(name, request.bound->name))
             continue;
         // A name given twice would leave it unclear which value the
         // expression means, so the request stops before anything happens.
-        if (!constants_.Add(name, value)) {
-            return Failure(QString(), messages::ConstantDefinedTwice(name));
-        }
+        if (!constants_.Add(name, value))
+            return Failure({}, ErrorNumber::ErrConstantTwice, messages::ConstantDefinedTwice(name));
     }
 
-    const QString &expression = request.expressionText;
+    const std::u16string &expression = request.expressionText;
     if (logSink_) {
         if (auto failure = logSink_->AppendRecord(kExpressionLabel, expression))
-            return Failure(QString(), *failure);
+            return Failure({}, ErrorNumber::ErrLogRecord, std::move(*failure));
     }
 
     CalculationOutcome outcome;
     try {
-        const RegionalMarks marks = regionalMarks();
-        Evaluator evaluator(constants_, lifeTable_, marks);
+        Evaluator evaluator(constants_, lifeTable_, request.marks);
         double value = evaluator.EvaluateExpression(expression);
         if (roundMode_ == RoundMode::ThreeDecimals)
             value = RoundHalfEven(value, 3);
-        outcome.resultText = GeneralFormat(value, marks);
+        outcome.resultText = GeneralFormat(value, request.marks);
         outcome.value = value;
-    } catch (const CalcError &error) {
-        return Failure(QString(), error.description);
+    } catch (CalcError &error) {
+        return Failure({}, error.number, std::move(error.description), error.piece);
     } catch (const std::bad_alloc &) {
         // Memory that cannot be had is a failure of the request, never a value.
-        return Failure(QString(), QString::fromUtf16(messages::kOutOfMemory));
+        return Failure({}, ErrorNumber::OutOfMemory, std::u16string(messages::kOutOfMemory));
     }
 
     if (logSink_) {
         if (auto failure = logSink_->AppendRecord(kResultLabel, outcome.resultText))
-            return Failure(outcome.resultText, *failure);
+            return Failure(outcome.resultText, ErrorNumber::ErrLogRecord, std::move(*failure));
     }
     return outcome;
 }

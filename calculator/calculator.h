@@ -1,40 +1,66 @@
 #pragma once
 
-// The one public header of the calculator core: what a window, a test or a
-// tool needs to run calculations.
+// The one public header of the calculator core: what a window, a command
+// line, a web page, a test or a tool needs to run calculations. A request
+// goes in, an outcome comes out; every text is UTF-16, as typed and as shown.
 
-#include "numeric/regionalmarks.h"
-#include "eval/constants.h"
 #include "actuarial/lifetable.h"
-
-#include <QString>
+#include "eval/constants.h"
+#include "numeric/calcerror.h"
+#include "numeric/regionalmarks.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace dalvino {
 
 inline constexpr int kConstantRows = 5;
 
+// One row of the constants table: a name box and a value box.
+struct ConstantRow {
+    std::u16string name;
+    std::u16string value;
+    friend bool operator==(const ConstantRow &, const ConstantRow &) = default;
+};
+
+// The rows of the constants table as typed, from the top.
+struct ConstantRows {
+    std::array<ConstantRow, kConstantRows> rows;
+
+    // The rows that define a constant, in order: those whose name and value
+    // are both non-empty once the spaces around them are dropped; without
+    // those spaces.
+    std::vector<ConstantRow> Counted() const;
+    // Whether a row that counts has the name, letter case aside.
+    bool Names(std::u16string_view name) const;
+};
+
 // A name bound to a value for one request, beside the constants rows: the
 // age variable of a table over the ages. It wins over a row of the same name.
 struct BoundValue {
-    QString name;
-    QString valueText;
+    std::u16string name;
+    std::u16string valueText;
 };
 
 struct CalculationRequest {
-    QString expressionText;                          // exactly as typed
-    std::array<QString, kConstantRows> nameTexts;    // rows 0 to 4
-    std::array<QString, kConstantRows> valueTexts;
-    std::optional<BoundValue> bound;                 // none from the main window
+    std::u16string expressionText;   // exactly as typed
+    ConstantRows constants;
+    std::optional<BoundValue> bound; // none from the main window
+    RegionalMarks marks;             // the user's, as the settings stand now
 };
 
 struct CalculationOutcome {
-    QString resultText;       // what the result box shows; empty after a failed evaluation
-    bool failed = false;      // a failure is to be reported
-    QString errorDescription; // empty when nothing failed
-    double value = 0.0;       // the value shown, after any rounding; 0 after a failure
+    std::u16string resultText;       // what the result box shows; empty after a failed evaluation
+    bool failed = false;             // a failure is to be reported
+    std::u16string errorDescription; // empty when nothing failed
+    std::int32_t errorNumber = 0;    // one of kErrorNumbers after a failure, else 0
+    // The piece of the expression that failed, where one did.
+    std::optional<TextSpan> failedPiece;
+    double value = 0.0;              // the value shown, after any rounding; 0 after a failure
 };
 
 enum class RoundMode : short {
@@ -48,16 +74,16 @@ public:
     virtual ~LogSink() = default;
     // Appends one record of a label and a text. Returns the description of
     // the failure when the record could not be written, nothing on success.
-    virtual std::optional<QString> AppendRecord(const QString &label, const QString &text) = 0;
+    virtual std::optional<std::u16string> AppendRecord(std::u16string_view label, std::u16string_view text) = 0;
 };
 
 // A name or value box's text as it enters the constants: without the
 // spaces before and after it; other blanks and inner spaces stay.
-QString TrimmedOfSpaces(const QString &text);
+std::u16string_view TrimmedOfSpaces(std::u16string_view text);
 
 // The record labels.
-inline const QString kExpressionLabel = QStringLiteral("ΠΑΡΑΣΤΑΣΗΣ =");
-inline const QString kResultLabel = QStringLiteral("ΑΠΟΤΕΛΕΣΜΑ =");
+inline constexpr char16_t kExpressionLabel[] = u"ΠΑΡΑΣΤΑΣΗΣ =";
+inline constexpr char16_t kResultLabel[] = u"ΑΠΟΤΕΛΕΣΜΑ =";
 
 // The calculator's state for a whole run: the life table, the constants of
 // the last request, the display rounding and the log.
@@ -76,11 +102,6 @@ public:
     void setLogSink(LogSink *sink) { logSink_ = sink; }
     bool LogOpen() const { return logSink_ != nullptr; }
 
-    // The regional marks; without an explicit pair, the system's are read
-    // at every calculation.
-    void setRegionalMarks(std::optional<RegionalMarks> marks) { marks_ = marks; }
-    RegionalMarks regionalMarks() const;
-
     const Constants &constants() const { return constants_; }
     const LifeTable &lifeTable() const { return lifeTable_; }
 
@@ -89,7 +110,6 @@ private:
     Constants constants_;
     RoundMode roundMode_ = RoundMode::Full;
     LogSink *logSink_ = nullptr;
-    std::optional<RegionalMarks> marks_;
 };
 
 } // namespace dalvino

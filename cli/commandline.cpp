@@ -1,5 +1,7 @@
 #include "cli/commandline.h"
 
+#include "cli/utf16.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
@@ -161,7 +163,7 @@ std::optional<int> AgeValue(const QCommandLineParser &parser, const QString &nam
     return int(std::clamp<qlonglong>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-std::optional<UsageError> ReadConstants(const QCommandLineParser &parser, CalculationRequest &rows)
+std::optional<UsageError> ReadConstants(const QCommandLineParser &parser, ConstantRows &rows)
 {
     const QStringList definitions = parser.values(kConst);
     if (definitions.size() > kConstantRows) {
@@ -174,8 +176,7 @@ std::optional<UsageError> ReadConstants(const QCommandLineParser &parser, Calcul
         if (equals < 0) {
             return UsageError{u"Η επιλογή '--const' θέλει NAME=VALUE, όχι '"_s + definition + u"'."_s};
         }
-        rows.nameTexts[row] = definition.first(equals);
-        rows.valueTexts[row] = definition.sliced(equals + 1);
+        rows.rows[std::size_t(row)] = {ToStdString(definition.first(equals)), ToStdString(definition.sliced(equals + 1))};
     }
     return std::nullopt;
 }
@@ -246,7 +247,7 @@ ParsedCommandLine ParseCommandLine(const QStringList &arguments, RegionalMarks s
         options.expression = *table;
         options.ages = AgeRange{*from, *to, step.value_or(1)};
         if (const auto problem = AgeRangeProblem(options.ages))
-            return UsageError{*problem + u"."_s};
+            return UsageError{ToQString(*problem) + u"."_s};
         return options;
     }
     if (from || to || step)

@@ -25,7 +25,7 @@ enum class Command {
 struct CommandLineOptions {
     Command command = Command::Help;
     QString expression;                    // --eval or --table
-    CalculationRequest rows;               // the constants rows from --const, in order
+    ConstantRows rows;                     // the constants rows from --const, in order
     RoundMode roundMode = RoundMode::Full; // --round3
     RegionalMarks marks;                   // --marks, or the system's
     AgeRange ages;                         // --from, --to, --step

@@ -3,6 +3,7 @@
 #include "cli/exitstatus.h"
 #include "cli/linereader.h"
 #include "cli/streammessages.h"
+#include "cli/utf16.h"
 #include "cli/visibletext.h"
 
 namespace dalvino::cli {
@@ -16,8 +17,17 @@ Calculator CalculatorFor(const CommandLineOptions &options)
 {
     Calculator calculator;
     calculator.setRoundMode(options.roundMode);
-    calculator.setRegionalMarks(options.marks);
     return calculator;
+}
+
+// A request with the options' constants rows and marks.
+CalculationRequest RequestFor(const CommandLineOptions &options)
+{
+    CalculationRequest request;
+    request.expressionText = ToStdString(options.expression);
+    request.constants = options.rows;
+    request.marks = options.marks;
+    return request;
 }
 
 } // namespace
@@ -25,21 +35,19 @@ Calculator CalculatorFor(const CommandLineOptions &options)
 int RunEval(const CommandLineOptions &options, CommandOutput &output)
 {
     Calculator calculator = CalculatorFor(options);
-    CalculationRequest request = options.rows;
-    request.expressionText = options.expression;
-    const CalculationOutcome outcome = calculator.Calculate(request);
+    const CalculationOutcome outcome = calculator.Calculate(RequestFor(options));
     if (outcome.failed) {
-        output.Message(outcome.errorDescription);
+        output.Message(ToQString(outcome.errorDescription));
         return kExitFailure;
     }
-    output.Value(outcome.resultText);
+    output.Value(ToQString(outcome.resultText));
     return kExitSuccess;
 }
 
 int RunBatch(const CommandLineOptions &options, ByteSource &in, CommandOutput &output)
 {
     Calculator calculator = CalculatorFor(options);
-    CalculationRequest request = options.rows;
+    CalculationRequest request = RequestFor(options);
     int status = kExitSuccess;
     // The answers so far go out before a read that would wait, so a program
     // that waits for them gets them.
@@ -51,15 +59,14 @@ int RunBatch(const CommandLineOptions &options, ByteSource &in, CommandOutput &o
         // A line ended the Windows way is the same expression.
         if (bytes->ends_with('\r'))
             bytes->remove_suffix(1);
-        request.expressionText = QString::fromUtf8(bytes->data(), qsizetype(bytes->size()));
+        request.expressionText = ToStdString(QString::fromUtf8(bytes->data(), qsizetype(bytes->size())));
         const CalculationOutcome outcome = calculator.Calculate(request);
         if (outcome.failed) {
             output.Value(QString());
-            output.Message(QString::fromStdU16String(
-                BatchFailureLine(line, outcome.errorDescription.toStdU16String())));
+            output.Message(QString::fromStdU16String(BatchFailureLine(line, outcome.errorDescription)));
             status = kExitFailure;
         } else {
-            output.Value(outcome.resultText);
+            output.Value(ToQString(outcome.resultText));
         }
     }
     if (const auto &failure = lines.failure()) {
@@ -71,16 +78,14 @@ int RunBatch(const CommandLineOptions &options, ByteSource &in, CommandOutput &o
 
 int RunTable(const CommandLineOptions &options, CommandOutput &output)
 {
-    CalculationRequest request = options.rows;
-    request.expressionText = options.expression;
     int status = kExitSuccess;
-    for (const AgeRow &row : TabulateOverAges(request, options.ages, options.roundMode, options.marks)) {
+    for (const AgeRow &row : TabulateOverAges(RequestFor(options), options.ages, options.roundMode)) {
         if (output.outputFailure())
             break;
         const QString age = QString::number(row.age);
-        output.Value(age + u'\t' + row.outcome.resultText);
+        output.Value(age + u'\t' + ToQString(row.outcome.resultText));
         if (row.outcome.failed) {
-            output.Message(u"x="_s + age + u": "_s + row.outcome.errorDescription);
+            output.Message(u"x="_s + age + u": "_s + ToQString(row.outcome.errorDescription));
             status = kExitFailure;
         }
     }

@@ -7,6 +7,7 @@
 #include "cli/exitstatus.h"
 #include "cli/standardstreams.h"
 #include "cli/streammessages.h"
+#include "cli/systemmarks.h"
 
 #include <QCoreApplication>
 
@@ -48,7 +49,7 @@ int RunParsed(const ParsedCommandLine &parsed, ByteSource &in, CommandOutput &ou
 int RunCommandLine(const QStringList &arguments, ByteSource &in, ByteSink &out, ByteSink &err)
 {
     CommandOutput output(out, err);
-    int status = RunParsed(ParseCommandLine(arguments, RegionalMarks::FromSystem()), in, output);
+    int status = RunParsed(ParseCommandLine(arguments, SystemRegionalMarks()), in, output);
     // As the standard tools do: values that did not reach their file or pipe
     // are a failure, never a quiet success.
     if (!output.Flush()) {

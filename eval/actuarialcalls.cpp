@@ -3,7 +3,6 @@
 #include "actuarial/annuities.h"
 #include "actuarial/insurances.h"
 #include "actuarial/lifetable.h"
-#include "eval/evaluator.h"
 #include "numeric/calcerror.h"
 #include "numeric/conversions.h"
 #include "numeric/floatstatus.h"
@@ -19,30 +18,30 @@ namespace {
 // The 1-based position, as an Int16, of the first ":" at or after the 1-based
 // position `from`; 0 when there is none. The search ignores parentheses, so
 // a colon inside a nested call's argument splits the outer argument.
-std::int16_t ColonPosition(const Evaluator &evaluator, QStringView text, std::int16_t from)
+std::int16_t ColonPosition(const CallContext &context, std::u16string_view text, std::int16_t from)
 {
-    const qsizetype index = evaluator.IndexOfColon(text, from - 1);
+    const std::ptrdiff_t index = context.IndexOfColon(text, from - 1);
     if (index < 0)
         return 0;
     // A position beyond the Int32 range is beyond the Int16 range as well.
     return ToInt16(static_cast<std::int32_t>(
-        std::min<qsizetype>(index + 1, std::numeric_limits<std::int32_t>::max())));
+        std::min<std::ptrdiff_t>(index + 1, std::numeric_limits<std::int32_t>::max())));
 }
 
 [[noreturn]] void RaiseMissingLeadingArgument()
 {
-    Raise(ErrorNumber::ErrExpression, QString(), messages::MissingLeadingArgument());
+    Raise(ErrorNumber::ErrExpression, messages::MissingLeadingArgument());
 }
 
 [[noreturn]] void RaiseMissingMiddleArgument()
 {
-    Raise(ErrorNumber::ErrExpression, QString(), messages::MissingMiddleArgument());
+    Raise(ErrorNumber::ErrExpression, messages::MissingMiddleArgument());
 }
 
 // The annuity's name stands in the message of every actuarial call.
-[[noreturn]] void RaiseMissingTermArgument(QStringView argument)
+[[noreturn]] void RaiseMissingTermArgument(std::u16string_view argument)
 {
-    Raise(ErrorNumber::ErrExpression, QStringLiteral("a"), messages::MissingTermArgument(GeneralFormat(argument)));
+    Raise(ErrorNumber::ErrExpression, messages::MissingTermArgument(GeneralFormat(argument)));
 }
 
 // The last age of n payments or years from the age `from`: n + from in
@@ -54,69 +53,69 @@ std::int16_t LastAge(double n, std::int16_t from)
 
 // --- a(x), a(x:n), a(x:y:n), a(x:y:) ---
 
-CallStep BeginAnnuity(Evaluator &evaluator, RawCall &call)
+CallStep BeginAnnuity(CallContext &context, ArgumentListCall &call)
 {
     // Both colon errors come before any part is evaluated.
-    call.firstColon = ColonPosition(evaluator, call.argument, 1);
+    call.firstColon = ColonPosition(context, call.argument, 1);
     if (call.firstColon == 1)
         RaiseMissingLeadingArgument();
-    call.secondColon = ColonPosition(evaluator, call.argument, AddInt16(call.firstColon, 1));
+    call.secondColon = ColonPosition(context, call.argument, AddInt16(call.firstColon, 1));
     if (call.secondColon == AddInt16(call.firstColon, 1))
         RaiseMissingMiddleArgument();
     if (call.firstColon == 0)
         return CallStep::Integer(call.argument);
-    return CallStep::Integer(call.argument.first(call.firstColon - 1));
+    return CallStep::Integer(call.argument.substr(0, std::size_t(call.firstColon - 1)));
 }
 
-CallStep AnnuityAfterFirstPiece(Evaluator &evaluator, RawCall &call)
+CallStep AnnuityAfterFirstPiece(CallContext &context, ArgumentListCall &call)
 {
-    const QStringView argument = call.argument;
+    const std::u16string_view argument = call.argument;
     if (call.firstColon == 0) {
         // a(x): whole life.
         const std::int16_t x = ToInt16(call.pieces[0]);
-        return CallStep::Done(AnnuityValue(evaluator.lifeTable(), x, x, OMEGA));
+        return CallStep::Done(AnnuityValue(context.lifeTable(), x, x, OMEGA));
     }
     if (call.secondColon == 0) {
         // a(x:n): x is read before the term is looked at, so an age out of
         // range wins over a missing term.
         call.age = ToInt16(call.pieces[0]);
-        const QStringView rest = argument.sliced(call.firstColon);
-        if (rest.isEmpty())
+        const std::u16string_view rest = argument.substr(std::size_t(call.firstColon));
+        if (rest.empty())
             RaiseMissingTermArgument(argument);
         return CallStep::Integer(rest);
     }
     // a(x:y:n) and a(x:y:): the age y of the first payment.
-    return CallStep::Integer(argument.sliced(call.firstColon, call.secondColon - call.firstColon - 1));
+    return CallStep::Integer(argument.substr(std::size_t(call.firstColon), std::size_t(call.secondColon - call.firstColon - 1)));
 }
 
-CallStep AnnuityAfterSecondPiece(Evaluator &evaluator, RawCall &call)
+CallStep AnnuityAfterSecondPiece(CallContext &context, ArgumentListCall &call)
 {
     if (call.secondColon == 0) {
         // a(x:n): n payments from age x.
         const std::int16_t last = LastAge(call.pieces[1], call.age);
-        return CallStep::Done(AnnuityValue(evaluator.lifeTable(), call.age, call.age, last));
+        return CallStep::Done(AnnuityValue(context.lifeTable(), call.age, call.age, last));
     }
     // The term of the three-part form is evaluated plainly; any further
     // colon belongs to it.
-    return CallStep::Evaluate(call.argument.sliced(call.secondColon));
+    return CallStep::Evaluate(call.argument.substr(std::size_t(call.secondColon)));
 }
 
-CallStep DeferredAnnuity(Evaluator &evaluator, RawCall &call)
+CallStep DeferredAnnuity(CallContext &context, ArgumentListCall &call)
 {
-    const QStringView argument = call.argument;
-    const QStringView nPart = argument.sliced(call.secondColon);
+    const std::u16string_view argument = call.argument;
+    const std::u16string_view nPart = argument.substr(std::size_t(call.secondColon));
     const double nValue = call.pieces[2];
 
     // The integer test of an integer argument, with the message that quotes
     // the whole argument.
-    if (!WrittenInteger(nValue, evaluator.marks()))
+    if (!WrittenInteger(nValue, context.marks()))
         RaiseMissingTermArgument(argument);
 
     const std::int16_t x = ToInt16(call.pieces[0]);
     const std::int16_t y = ToInt16(call.pieces[1]);
     // With n left out the payments run to the end of the table.
-    const std::int16_t last = nPart.isEmpty() ? OMEGA : LastAge(nValue, y);
-    return CallStep::Done(AnnuityValue(evaluator.lifeTable(), x, y, last));
+    const std::int16_t last = nPart.empty() ? OMEGA : LastAge(nValue, y);
+    return CallStep::Done(AnnuityValue(context.lifeTable(), x, y, last));
 }
 
 // --- the two-part argument x:n of the insurance values ---
@@ -127,23 +126,23 @@ enum class ReadAge { Yes, No };
 // taken by evaluating that text once more, so that a constant named with the
 // digits of an integer stands in for it. Returns the next piece to evaluate,
 // or nothing when both are read.
-std::optional<CallStep> ReadAgeAndTerm(Evaluator &evaluator, RawCall &call, ReadAge readAge)
+std::optional<CallStep> ReadAgeAndTerm(CallContext &context, ArgumentListCall &call, ReadAge readAge)
 {
-    const QStringView argument = call.argument;
+    const std::u16string_view argument = call.argument;
     switch (call.piecesDone) {
     case 0:
-        call.firstColon = ColonPosition(evaluator, argument, 1);
+        call.firstColon = ColonPosition(context, argument, 1);
         if (call.firstColon <= 1)
             RaiseMissingLeadingArgument();
-        return CallStep::Integer(argument.first(call.firstColon - 1));
+        return CallStep::Integer(argument.substr(0, std::size_t(call.firstColon - 1)));
     case 1: {
-        call.ageText = TextFromNumber(call.pieces[0], evaluator.marks());
+        call.ageText = TextFromNumber(call.pieces[0], context.marks());
         // The age is converted before the term is looked at, so an age out
         // of range wins over a missing term.
         if (readAge == ReadAge::Yes)
-            call.age = ToInt16(evaluator.EvaluateExpression(call.ageText));
-        const QStringView rest = argument.sliced(call.firstColon);
-        if (rest.isEmpty())
+            call.age = ToInt16(context.EvaluateExpression(call.ageText));
+        const std::u16string_view rest = argument.substr(std::size_t(call.firstColon));
+        if (rest.empty())
             RaiseMissingTermArgument(argument);
         // A further colon is no separator: it stays in the term's expression.
         return CallStep::Integer(rest);
@@ -154,13 +153,13 @@ std::optional<CallStep> ReadAgeAndTerm(Evaluator &evaluator, RawCall &call, Read
 }
 
 // The value of the term's integer text, evaluated once more.
-double TermValue(Evaluator &evaluator, const RawCall &call)
+double TermValue(CallContext &context, const ArgumentListCall &call)
 {
-    return evaluator.EvaluateExpression(TextFromNumber(call.pieces[1], evaluator.marks()));
+    return context.EvaluateExpression(TextFromNumber(call.pieces[1], context.marks()));
 }
 
 // The age of valuation read directly from its text, not evaluated again.
-ValuationAge ValuationAgeOf(const RawCall &call, RegionalMarks marks)
+ValuationAge ValuationAgeOf(const ArgumentListCall &call, RegionalMarks marks)
 {
     const double exponent = NumberFromText(call.ageText, marks);
     return {ToInt32(exponent), exponent};
@@ -168,71 +167,71 @@ ValuationAge ValuationAgeOf(const RawCall &call, RegionalMarks marks)
 
 } // namespace
 
-double ColumnAtAgeText(const LifeTable &lx, Column column, QStringView ageText)
+double ColumnAtAgeText(const LifeTable &lx, Column column, std::u16string_view ageText)
 {
     // The integer text read back as an Int16, so an age beyond that range is
     // an overflow.
     return ColumnAt(lx, column, ToInt16(LeadingValue(ageText)));
 }
 
-double SurvivorsAtAgeText(Evaluator &evaluator, QStringView ageText)
+double SurvivorsAtAgeText(CallContext &context, std::u16string_view ageText)
 {
     // The age is not narrowed to 16 bits here.
-    const std::int32_t age = ToInt32(NumberFromText(ageText, evaluator.marks()));
-    return evaluator.lifeTable().At(age);
+    const std::int32_t age = ToInt32(NumberFromText(ageText, context.marks()));
+    return context.lifeTable().At(age);
 }
 
-double WholeLifeInsuranceAtAgeText(Evaluator &evaluator, QStringView ageText)
+double WholeLifeInsuranceAtAgeText(CallContext &context, std::u16string_view ageText)
 {
     const std::int16_t x =
-        ToInt16(LeadingValue(TextFromNumber(evaluator.IntegerArgument(ageText), evaluator.marks())));
-    return TermInsurance(evaluator.lifeTable(), x, OMEGA);
+        ToInt16(LeadingValue(TextFromNumber(context.IntegerArgument(ageText), context.marks())));
+    return TermInsurance(context.lifeTable(), x, OMEGA);
 }
 
-CallStep AnnuityCall(Evaluator &evaluator, RawCall &call)
+CallStep AnnuityCall(CallContext &context, ArgumentListCall &call)
 {
     switch (call.piecesDone) {
     case 0:
-        return BeginAnnuity(evaluator, call);
+        return BeginAnnuity(context, call);
     case 1:
-        return AnnuityAfterFirstPiece(evaluator, call);
+        return AnnuityAfterFirstPiece(context, call);
     case 2:
-        return AnnuityAfterSecondPiece(evaluator, call);
+        return AnnuityAfterSecondPiece(context, call);
     default:
-        return DeferredAnnuity(evaluator, call);
+        return DeferredAnnuity(context, call);
     }
 }
 
-CallStep TermInsuranceCall(Evaluator &evaluator, RawCall &call)
+CallStep TermInsuranceCall(CallContext &context, ArgumentListCall &call)
 {
-    if (const auto piece = ReadAgeAndTerm(evaluator, call, ReadAge::Yes))
+    if (const auto piece = ReadAgeAndTerm(context, call, ReadAge::Yes))
         return *piece;
-    const std::int16_t last = LastAge(TermValue(evaluator, call), call.age);
-    return CallStep::Done(TermInsurance(evaluator.lifeTable(), call.age, last));
+    const std::int16_t last = LastAge(TermValue(context, call), call.age);
+    return CallStep::Done(TermInsurance(context.lifeTable(), call.age, last));
 }
 
-CallStep PureEndowmentCall(Evaluator &evaluator, RawCall &call)
+CallStep PureEndowmentCall(CallContext &context, ArgumentListCall &call)
 {
-    if (const auto piece = ReadAgeAndTerm(evaluator, call, ReadAge::No))
+    if (const auto piece = ReadAgeAndTerm(context, call, ReadAge::No))
         return *piece;
-    const double nValue = TermValue(evaluator, call);
-    const double xValue = evaluator.EvaluateExpression(call.ageText);
+    const double nValue = TermValue(context, call);
+    const double xValue = context.EvaluateExpression(call.ageText);
     const std::int16_t k = ToInt16(CheckedAdd(nValue, xValue));
-    return CallStep::Done(PureEndowment(evaluator.lifeTable(), k, ValuationAgeOf(call, evaluator.marks())));
+    return CallStep::Done(PureEndowment(context.lifeTable(), k, ValuationAgeOf(call, context.marks())));
 }
 
-CallStep EndowmentInsuranceCall(Evaluator &evaluator, RawCall &call)
+CallStep EndowmentInsuranceCall(CallContext &context, ArgumentListCall &call)
 {
-    if (const auto piece = ReadAgeAndTerm(evaluator, call, ReadAge::Yes))
+    if (const auto piece = ReadAgeAndTerm(context, call, ReadAge::Yes))
         return *piece;
-    const double nValue = TermValue(evaluator, call);
+    const double nValue = TermValue(context, call);
     const std::int16_t end = ToInt16(call.age + nValue);
     // The age at maturity, formed a second time with the age's own text.
-    const double xValue = evaluator.EvaluateExpression(call.ageText);
+    const double xValue = context.EvaluateExpression(call.ageText);
     const std::int16_t k = ToInt16(nValue + xValue);
     const std::int16_t last = SubtractInt16(end, 1);
     return CallStep::Done(
-        EndowmentInsurance(evaluator.lifeTable(), call.age, last, k, ValuationAgeOf(call, evaluator.marks())));
+        EndowmentInsurance(context.lifeTable(), call.age, last, k, ValuationAgeOf(call, context.marks())));
 }
 
 } // namespace dalvino

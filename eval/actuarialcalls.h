@@ -7,29 +7,44 @@
 // ages and terms as integers.
 
 #include "actuarial/formedcolumns.h"
-#include "eval/builtins.h"
+#include "eval/callcontext.h"
 
-#include <QStringView>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace dalvino {
 
-class Evaluator;
 class LifeTable;
 
+// An argument list in progress. The evaluation loop evaluates the pieces
+// that the call asks for, one after another, and keeps their values; between
+// two pieces the call checks what it has.
+struct ArgumentListCall {
+    std::u16string_view argument;
+    int piecesDone = 0;             // pieces of the argument evaluated so far
+    std::array<double, 3> pieces{}; // their values, in order
+    std::int16_t firstColon = 0;    // 1-based positions, 0 for none
+    std::int16_t secondColon = 0;
+    std::int16_t age = 0;           // the age x, once read
+    std::u16string ageText;         // the age as the text of an integer
+};
+
 // A column at the age given as the text of an integer.
-double ColumnAtAgeText(const LifeTable &lx, Column column, QStringView ageText);
+double ColumnAtAgeText(const LifeTable &lx, Column column, std::u16string_view ageText);
 
 // l(x): the entry of the table at the age given as the text of an integer.
-double SurvivorsAtAgeText(Evaluator &evaluator, QStringView ageText);
+double SurvivorsAtAgeText(CallContext &context, std::u16string_view ageText);
 
 // Ax(x): the whole-life insurance at the age given as the text of an
 // integer, which is evaluated once more as an integer argument.
-double WholeLifeInsuranceAtAgeText(Evaluator &evaluator, QStringView ageText);
+double WholeLifeInsuranceAtAgeText(CallContext &context, std::u16string_view ageText);
 
 // The raw-text calls, stepped by the evaluation loop.
-CallStep AnnuityCall(Evaluator &evaluator, RawCall &call);           // a(…)
-CallStep PureEndowmentCall(Evaluator &evaluator, RawCall &call);     // Axn1(x:n)
-CallStep EndowmentInsuranceCall(Evaluator &evaluator, RawCall &call); // Axn(x:n)
-CallStep TermInsuranceCall(Evaluator &evaluator, RawCall &call);     // Ax1n(x:n)
+CallStep AnnuityCall(CallContext &context, ArgumentListCall &call);            // a(…)
+CallStep PureEndowmentCall(CallContext &context, ArgumentListCall &call);      // Axn1(x:n)
+CallStep EndowmentInsuranceCall(CallContext &context, ArgumentListCall &call); // Axn(x:n)
+CallStep TermInsuranceCall(CallContext &context, ArgumentListCall &call);      // Ax1n(x:n)
 
 } // namespace dalvino

@@ -1,7 +1,5 @@
 #include "eval/builtins.h"
 
-#include "eval/actuarialcalls.h"
-#include "eval/evaluator.h"
 #include "numeric/calcerror.h"
 #include "numeric/conversions.h"
 #include "numeric/floatstatus.h"
@@ -17,12 +15,12 @@ namespace {
 
 // --- the elementary functions, which raise their own errors ---
 
-double Sine(Evaluator &, double x) { return std::sin(x); }
-double Cosine(Evaluator &, double x) { return std::cos(x); }
-double Tangent(Evaluator &, double x) { return std::tan(x); }
-double Arctangent(Evaluator &, double x) { return std::atan(x); }
+double Sine(CallContext &, double x) { return std::sin(x); }
+double Cosine(CallContext &, double x) { return std::cos(x); }
+double Tangent(CallContext &, double x) { return std::tan(x); }
+double Arctangent(CallContext &, double x) { return std::atan(x); }
 
-double SquareRoot(Evaluator &, double x)
+double SquareRoot(CallContext &, double x)
 {
     if (x < 0.0)
         RaiseStandard(ErrorNumber::InvalidArgument);
@@ -30,7 +28,7 @@ double SquareRoot(Evaluator &, double x)
     return std::sqrt(x) + 0.0;
 }
 
-double Exponential(Evaluator &, double x)
+double Exponential(CallContext &, double x)
 {
     const double result = std::exp(x);
     if (!std::isfinite(result))
@@ -38,24 +36,24 @@ double Exponential(Evaluator &, double x)
     return result;
 }
 
-double NaturalLogarithm(Evaluator &, double x)
+double NaturalLogarithm(CallContext &, double x)
 {
     if (x <= 0.0)
         RaiseStandard(ErrorNumber::InvalidArgument);
     return std::log(x);
 }
 
-double FactorialOf(Evaluator &evaluator, double x)
+double FactorialOf(CallContext &context, double x)
 {
-    return Factorial(x, evaluator.marks());
+    return Factorial(x, context.marks());
 }
 
 // --- the columns, at the age given as the text of an integer ---
 
 template <Column column>
-double ColumnOf(Evaluator &evaluator, QStringView ageText)
+double ColumnOf(CallContext &context, std::u16string_view ageText)
 {
-    return ColumnAtAgeText(evaluator.lifeTable(), column, ageText);
+    return ColumnAtAgeText(context.lifeTable(), column, ageText);
 }
 
 // One row per built-in, in the order of comparison; all names differ, so the
@@ -84,27 +82,55 @@ constexpr Builtin kBuiltins[] = {
     {u"ax1n", RawText{TermInsuranceCall}},
 };
 
-constexpr qsizetype kLongestName = [] {
+constexpr std::size_t kLongestName = [] {
     std::size_t longest = 0;
     for (const Builtin &builtin : kBuiltins)
         longest = std::max(longest, std::u16string_view(builtin.name).size());
-    return qsizetype(longest);
+    return longest;
 }();
+
+// The lower case of a letter of a built-in name. Beyond ASCII only the
+// Kelvin sign has an ASCII letter, k, as its lower case; other characters
+// stand for themselves and match no name.
+char16_t LowerCase(char16_t c)
+{
+    if (c >= u'A' && c <= u'Z')
+        return char16_t(c + (u'a' - u'A'));
+    if (c == u'\u212A')
+        return u'k';
+    return c;
+}
+
+bool IsNamed(std::u16string_view name, std::u16string_view lowerName)
+{
+    if (name.size() != lowerName.size())
+        return false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (LowerCase(name[i]) != lowerName[i])
+            return false;
+    }
+    return true;
+}
 
 } // namespace
 
-const Builtin *FindBuiltin(QStringView lowerName)
+const Builtin *FindBuiltin(std::u16string_view name)
 {
-    if (lowerName.size() > kLongestName)
+    if (name.size() > kLongestName)
         return nullptr;
     for (const Builtin &builtin : kBuiltins) {
-        if (lowerName == QStringView(builtin.name))
+        if (IsNamed(name, builtin.name))
             return &builtin;
     }
     return nullptr;
 }
 
-qsizetype LongestBuiltinName()
+std::span<const Builtin> Builtins()
+{
+    return kBuiltins;
+}
+
+std::size_t LongestBuiltinName()
 {
     return kLongestName;
 }
@@ -113,7 +139,7 @@ double Factorial(double x, RegionalMarks marks)
 {
     const std::int32_t integer = ToInt32(x);
     if (double(integer) != x)
-        Raise(ErrorNumber::ErrExpression, QStringLiteral("Factorial"), messages::FactorialOfNonInteger(GeneralFormat(x, marks)));
+        Raise(ErrorNumber::ErrExpression, messages::FactorialOfNonInteger(GeneralFormat(x, marks)));
     double product = 1.0;
     while (x > 1.0) {
         product = CheckedMultiply(product, x);

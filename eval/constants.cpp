@@ -1,20 +1,22 @@
 #include "eval/constants.h"
 
+#include "numeric/casefolding.h"
+
 namespace dalvino {
 
-bool Constants::Add(const QString &name, const QString &value)
+bool Constants::Add(std::u16string_view name, std::u16string_view value)
 {
     if (Contains(name))
         return false;
-    entries_.push_back({name, value});
+    entries_.push_back({std::u16string(name), std::u16string(value)});
     return true;
 }
 
-std::optional<QStringView> Constants::Find(QStringView name) const
+std::optional<std::u16string_view> Constants::Find(std::u16string_view name) const
 {
     for (const Entry &entry : entries_) {
-        if (name.compare(entry.name, Qt::CaseInsensitive) == 0)
-            return QStringView(entry.value);
+        if (EqualIgnoringCase(name, entry.name))
+            return std::u16string_view(entry.value);
     }
     return std::nullopt;
 }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QString>
-#include <QStringView>
-
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace dalvino {
@@ -14,15 +13,15 @@ namespace dalvino {
 class Constants {
 public:
     struct Entry {
-        QString name;
-        QString value;
+        std::u16string name;
+        std::u16string value;
     };
 
     void Clear() { entries_.clear(); }
     // Adds the entry unless the name is already present; returns whether it was added.
-    bool Add(const QString &name, const QString &value);
-    std::optional<QStringView> Find(QStringView name) const;
-    bool Contains(QStringView name) const { return Find(name).has_value(); }
+    bool Add(std::u16string_view name, std::u16string_view value);
+    std::optional<std::u16string_view> Find(std::u16string_view name) const;
+    bool Contains(std::u16string_view name) const { return Find(name).has_value(); }
 
     const std::vector<Entry> &entries() const { return entries_; }
     std::size_t size() const { return entries_.size(); }

@@ -37,7 +37,9 @@
 #include "numeric/floatstatus.h"
 #include "numeric/messages.h"
 
+#include <algorithm>
 #include <limits>
+#include <string>
 
 namespace dalvino {
 
@@ -45,7 +47,7 @@ namespace {
 
 // The longest working copy: positions in it are 16-bit and one past the
 // last must still be one.
-constexpr qsizetype kLongestWorkingCopy = 32766;
+constexpr std::size_t kLongestWorkingCopy = 32766;
 
 constexpr std::size_t kFramesAtFirst = 16;
 
@@ -78,9 +80,9 @@ private:
     const ScanIndex *saved_;
 };
 
-double Combine(QChar op, double left, double right)
+double Combine(char16_t op, double left, double right)
 {
-    switch (op.unicode()) {
+    switch (op) {
     case u'^':
         return Power(left, right);
     case u'*':
@@ -94,7 +96,7 @@ double Combine(QChar op, double left, double right)
     }
 }
 
-double IntegerQuotientOrRemainder(QChar op, double left, double right)
+double IntegerQuotientOrRemainder(char16_t op, double left, double right)
 {
     const std::int32_t dividend = ToInt32(left);
     const std::int32_t divisor = ToInt32(right);
@@ -107,19 +109,45 @@ double IntegerQuotientOrRemainder(QChar op, double left, double right)
     return op == u'\\' ? double(dividend / divisor) : double(dividend % divisor);
 }
 
+// Where a piece of the working copy stands in the text as typed, which may
+// hold spaces that the working copy has not.
+TextSpan SpanAsTyped(std::u16string_view typed, std::u16string_view work, std::u16string_view piece)
+{
+    const auto begin = std::size_t(piece.data() - work.data());
+    if (typed.data() == work.data())
+        return {begin, piece.size()};
+    std::size_t typedBegin = typed.size();
+    std::size_t typedEnd = typed.size();
+    std::size_t kept = 0; // characters of the working copy passed so far
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        if (typed[i] == u' ')
+            continue;
+        if (kept == begin)
+            typedBegin = i;
+        ++kept;
+        if (kept == begin + piece.size()) {
+            typedEnd = i + 1;
+            break;
+        }
+    }
+    if (piece.empty())
+        typedEnd = typedBegin;
+    return {typedBegin, typedEnd - typedBegin};
+}
+
 } // namespace
 
 // One piece on its way to a value. Frames are plain values, so that the
 // stack moves them as bytes.
 struct EvaluationFrame {
-    QStringView work; // the piece of the working copy
+    std::u16string_view work; // the piece of the working copy
     Stage stage = Stage::Start;
     // The value must be an integer argument, tested once it is known.
     bool integerArgument = false;
     // The frame's raw-text call is the one on top of the walk's calls.
     bool rawCall = false;
-    QChar op;             // the operator split at
-    QStringView pending;  // the operand still to evaluate
+    char16_t op = 0;      // the operator split at
+    std::u16string_view pending;  // the operand still to evaluate
     double operand = 0.0; // the operand evaluated first
     const Builtin *builtin = nullptr;
 };
@@ -130,9 +158,9 @@ struct EvaluationFrame {
 struct EvaluationWalk {
     std::vector<EvaluationFrame> frames;
     std::vector<RawCall> calls;
-    QStringView received;
+    std::u16string_view received;
 
-    QStringView ReceivedText(const EvaluationFrame &frame) const
+    std::u16string_view ReceivedText(const EvaluationFrame &frame) const
     {
         return &frame == frames.data() ? received : frame.work;
     }
@@ -154,7 +182,7 @@ Progress Finished(double value)
 }
 
 // Goes on at `then` once the piece, pushed on top, has its value.
-Progress Await(EvaluationWalk &walk, EvaluationFrame &frame, Stage then, QStringView piece,
+Progress Await(EvaluationWalk &walk, EvaluationFrame &frame, Stage then, std::u16string_view piece,
                bool integerArgument = false)
 {
     frame.stage = then;
@@ -168,56 +196,74 @@ Progress Await(EvaluationWalk &walk, EvaluationFrame &frame, Stage then, QString
 } // namespace
 
 Evaluator::Evaluator(const Constants &constants, const LifeTable &lifeTable, RegionalMarks marks)
-    : constants_(constants), lifeTable_(lifeTable), marks_(marks)
+    : CallContext(lifeTable, marks), constants_(constants)
 {
 }
 
 Evaluator::~Evaluator() = default;
 
-double Evaluator::EvaluateExpression(QStringView text)
+double Evaluator::EvaluateExpression(std::u16string_view text)
 {
-    QString stripped;
-    QStringView work = text;
-    if (text.contains(u' ')) {
-        stripped = text.toString();
-        stripped.remove(u' ');
+    // The actuarial calls evaluate integer texts of their own in the midst
+    // of an evaluation, and those are no new evaluation; nor is an error in
+    // them the place that failed in the expression.
+    const bool wholeExpression = !index_;
+
+    std::u16string stripped;
+    std::u16string_view work = text;
+    if (text.find(u' ') != std::u16string_view::npos) {
+        stripped = text;
+        stripped.erase(std::remove(stripped.begin(), stripped.end(), u' '), stripped.end());
         work = stripped;
     }
-    if (work.size() > kLongestWorkingCopy)
-        RaiseStandard(ErrorNumber::Overflow);
-    if (work.isEmpty())
+    if (work.size() > kLongestWorkingCopy) {
+        CalcError error = StandardError(ErrorNumber::Overflow);
+        if (wholeExpression)
+            error.piece = TextSpan{0, text.size()};
+        throw error;
+    }
+    if (work.empty())
         return 0.0;
 
     // A new evaluation: the constants may have changed since the last one.
-    // The actuarial calls evaluate integer texts of their own in the midst
-    // of one, and those are no new evaluation.
-    if (!index_)
+    if (wholeExpression)
         readValues_.clear();
-    const ScanIndex index(work, constants_, marks_);
+    const ScanIndex index(work, constants_, marks());
     const IndexScope scope(index_, &index);
-    return Run(text, work);
+    return Run(text, work, wholeExpression);
 }
 
-double Evaluator::IntegerArgument(QStringView text)
+double Evaluator::IntegerArgument(std::u16string_view text)
 {
     return IntegralValue(text, EvaluateExpression(text));
 }
 
-double Evaluator::IntegralValue(QStringView text, double value) const
+double Evaluator::IntegralValue(std::u16string_view text, double value) const
 {
-    if (const std::optional<double> integer = WrittenInteger(value, marks_))
+    if (const std::optional<double> integer = WrittenInteger(value, marks()))
         return *integer;
-    Raise(ErrorNumber::ErrExpression, QStringLiteral(" "), messages::NotAnInteger(text));
+    Raise(ErrorNumber::ErrExpression, messages::NotAnInteger(text));
 }
 
-double Evaluator::Run(QStringView received, QStringView work)
+double Evaluator::Run(std::u16string_view received, std::u16string_view work, bool wholeExpression)
 {
     EvaluationWalk walk;
     // Enough for every everyday expression at once; deeper texts grow it.
     walk.frames.reserve(kFramesAtFirst);
     walk.frames.emplace_back().work = work;
     walk.received = received;
+    try {
+        return Walk(walk);
+    } catch (CalcError &error) {
+        // The frame on top is the piece whose stage raised the error.
+        if (wholeExpression && !error.piece)
+            error.piece = SpanAsTyped(received, work, walk.frames.back().work);
+        throw;
+    }
+}
 
+double Evaluator::Walk(EvaluationWalk &walk)
+{
     double value = 0.0; // the value of the piece last finished
     for (;;) {
         const Progress progress = Advance(walk.frames.back(), value, walk);
@@ -260,24 +306,24 @@ Evaluator::Progress Evaluator::Advance(EvaluationFrame &frame, double value, Eva
 
 Evaluator::Progress Evaluator::StartPiece(EvaluationFrame &frame, EvaluationWalk &walk)
 {
-    const QStringView work = frame.work;
-    const qsizetype n = work.size();
+    const std::u16string_view work = frame.work;
+    const std::ptrdiff_t n = std::ptrdiff_t(work.size());
     if (n == 0)
         return Finished(0.0);
 
     // The one scan for the operator to split at.
-    const qsizetype begin = index_->OffsetOf(work);
+    const std::ptrdiff_t begin = index_->OffsetOf(work);
     const ScanResult scan = index_->Scan(begin, begin + n);
     switch (scan.outcome) {
     case ScanResult::Outcome::TooManyClosing:
-        Raise(ErrorNumber::ErrExpression, QStringLiteral("EvaluateExpression"), messages::TooManyClosing(walk.ReceivedText(frame)));
+        Raise(ErrorNumber::ErrExpression, messages::TooManyClosing(walk.ReceivedText(frame)));
     case ScanResult::Outcome::MissingClosing:
-        Raise(ErrorNumber::ErrMissingParen, QStringLiteral("EvaluateExpression"), messages::MissingClosing(walk.ReceivedText(frame)));
+        Raise(ErrorNumber::ErrMissingParen, messages::MissingClosing(walk.ReceivedText(frame)));
     case ScanResult::Outcome::Split: {
-        const qsizetype at = scan.position - begin;
+        const std::size_t at = std::size_t(scan.position - begin);
         frame.op = work[at];
-        const QStringView left = work.first(at);
-        const QStringView right = work.sliced(at + 1);
+        const std::u16string_view left = work.substr(0, at);
+        const std::u16string_view right = work.substr(at + 1);
         if (frame.op == u'\\' || frame.op == u'%') {
             frame.pending = right;
             return Await(walk, frame, Stage::AfterIntegerLeft, left);
@@ -290,14 +336,14 @@ Evaluator::Progress Evaluator::StartPiece(EvaluationFrame &frame, EvaluationWalk
         break;
     }
 
-    const QChar first = work.front();
-    const QChar last = work.back();
+    const char16_t first = work.front();
+    const char16_t last = work.back();
     if (first == u'(' && last == u')')
-        return Await(walk, frame, Stage::PassOn, work.sliced(1, n - 2));
+        return Await(walk, frame, Stage::PassOn, work.substr(1, std::size_t(n - 2)));
     if (first == u'-')
-        return Await(walk, frame, Stage::AfterNegated, work.sliced(1));
+        return Await(walk, frame, Stage::AfterNegated, work.substr(1));
     if (first == u'+')
-        return Await(walk, frame, Stage::PassOn, work.sliced(1));
+        return Await(walk, frame, Stage::PassOn, work.substr(1));
     if (last == u')' && n > 3) {
         if (const std::optional<Progress> call = StartCall(frame, walk))
             return *call;
@@ -307,18 +353,18 @@ Evaluator::Progress Evaluator::StartPiece(EvaluationFrame &frame, EvaluationWalk
 
 std::optional<Evaluator::Progress> Evaluator::StartCall(EvaluationFrame &frame, EvaluationWalk &walk)
 {
-    const QStringView work = frame.work;
-    const qsizetype n = work.size();
+    const std::u16string_view work = frame.work;
+    const std::size_t n = work.size();
     // Only a name as short as the built-in ones can be a call; the search
     // for its "(" stops there.
-    const qsizetype open = work.first(std::min<qsizetype>(n, LongestBuiltinName() + 1)).indexOf(u'(');
-    if (open < 0)
+    const std::size_t open = work.substr(0, std::min(n, LongestBuiltinName() + 1)).find(u'(');
+    if (open == std::u16string_view::npos)
         return std::nullopt;
-    const Builtin *builtin = FindBuiltin(work.first(open).toString().toLower());
+    const Builtin *builtin = FindBuiltin(work.substr(0, open));
     if (!builtin)
         return std::nullopt;
     frame.builtin = builtin;
-    const QStringView argument = work.sliced(open + 1, n - open - 2);
+    const std::u16string_view argument = work.substr(open + 1, n - open - 2);
     if (std::holds_alternative<Value>(builtin->preparation))
         return Await(walk, frame, Stage::InCall, argument);
     if (std::holds_alternative<IntegerText>(builtin->preparation))
@@ -335,7 +381,7 @@ Evaluator::Progress Evaluator::ContinueCall(EvaluationFrame &frame, double value
     if (const auto *prepared = std::get_if<Value>(&preparation))
         return Finished(prepared->compute(*this, value));
     if (const auto *prepared = std::get_if<IntegerText>(&preparation))
-        return Finished(prepared->compute(*this, TextFromNumber(value, marks_)));
+        return Finished(prepared->compute(*this, TextFromNumber(value, marks())));
     RawCall &call = walk.calls.back();
     call.pieces[std::size_t(call.piecesDone)] = value;
     ++call.piecesDone;
@@ -356,18 +402,18 @@ Evaluator::Progress Evaluator::TakeCallStep(EvaluationFrame &frame, EvaluationWa
     return Finished(step.value);
 }
 
-double Evaluator::ReadConstantOrNumber(QStringView work, QStringView received)
+double Evaluator::ReadConstantOrNumber(std::u16string_view work, std::u16string_view received)
 {
     if (const auto valueText = constants_.Find(work))
         return ConstantValue(*valueText);
     try {
-        return NumberFromText(work, marks_);
+        return NumberFromText(work, marks());
     } catch (const CalcError &error) {
-        Raise(error.number, QStringLiteral("EvaluateExpression"), messages::NotAConstant(received));
+        Raise(error.number, messages::NotAConstant(received));
     }
 }
 
-double Evaluator::ConstantValue(QStringView valueText)
+double Evaluator::ConstantValue(std::u16string_view valueText)
 {
     // A value box may hold 32767 characters and its name stand at every
     // operand of a long expression, so each value text is read only once.
@@ -379,7 +425,7 @@ double Evaluator::ConstantValue(QStringView valueText)
         }
     }
     try {
-        const double value = NumberFromText(valueText, marks_);
+        const double value = NumberFromText(valueText, marks());
         readValues_.push_back({valueText.data(), value, std::nullopt});
         return value;
     } catch (const CalcError &error) {
@@ -388,13 +434,16 @@ double Evaluator::ConstantValue(QStringView valueText)
     }
 }
 
-qsizetype Evaluator::IndexOfColon(QStringView text, qsizetype from) const
+std::ptrdiff_t Evaluator::IndexOfColon(std::u16string_view text, std::ptrdiff_t from) const
 {
-    if (!index_ || !index_->Holds(text) || from < 0 || from > text.size())
-        return text.indexOf(u':', from);
-    const qsizetype begin = index_->OffsetOf(text);
-    const qsizetype found = index_->NextColon(begin + from);
-    return found < begin + text.size() ? found - begin : -1;
+    const auto size = std::ptrdiff_t(text.size());
+    if (!index_ || !index_->Holds(text) || from < 0 || from > size) {
+        const std::size_t found = text.find(u':', std::size_t(std::max<std::ptrdiff_t>(from, 0)));
+        return found == std::u16string_view::npos ? -1 : std::ptrdiff_t(found);
+    }
+    const std::ptrdiff_t begin = index_->OffsetOf(text);
+    const std::ptrdiff_t found = index_->NextColon(begin + from);
+    return found < begin + size ? found - begin : -1;
 }
 
 } // namespace dalvino

@@ -1,6 +1,7 @@
 #include "eval/scanindex.h"
 
 #include "eval/constants.h"
+#include "numeric/casefolding.h"
 
 #include <algorithm>
 #include <functional>
@@ -10,9 +11,9 @@ namespace dalvino {
 namespace {
 
 // The binding level of an operator character, 0 for any other character.
-int OperatorLevel(QChar c)
+int OperatorLevel(char16_t c)
 {
-    switch (c.unicode()) {
+    switch (c) {
     case u'^':
         return 9;
     case u'*':
@@ -57,20 +58,20 @@ constexpr int kLevelsLoosestFirst[] = {4, 5, 6, 8, 9};
 // literal, as 12E or (3)1E may, the sign stays an operator: the expression
 // may mean that constant. So no text that had a value changes it; only texts
 // that could not be read before become numbers.
-bool IsExponentSign(QStringView text, qsizetype at, const Constants &constants, RegionalMarks marks)
+bool IsExponentSign(std::u16string_view text, std::size_t at, const Constants &constants, RegionalMarks marks)
 {
-    const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
-    const qsizetype letter = at - 1;
-    if (letter < 1 || at + 1 >= text.size() || !isDigit(text[at + 1]))
+    const auto isDigit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+    if (at < 2 || at + 1 >= text.size() || !isDigit(text[at + 1]))
         return false;
+    const std::size_t letter = at - 1;
     if (text[letter] != u'E' && text[letter] != u'e')
         return false;
 
-    const QChar grouping = marks.grouping.isNull() ? marks.decimal : marks.grouping;
-    qsizetype start = letter;
+    const char16_t grouping = marks.grouping == 0 ? marks.decimal : marks.grouping;
+    std::size_t start = letter;
     bool anyDigit = false;
     for (; start > 0; --start) {
-        const QChar c = text[start - 1];
+        const char16_t c = text[start - 1];
         if (OperatorLevel(c) != 0 || c == u'(' || c == u')' || c == u':')
             break;
         if (isDigit(c))
@@ -81,12 +82,12 @@ bool IsExponentSign(QStringView text, qsizetype at, const Constants &constants, 
     if (!anyDigit)
         return false;
 
-    const qsizetype literalEnd = letter + 1;
+    const std::size_t literalEnd = letter + 1;
     for (const Constants::Entry &entry : constants.entries()) {
-        const qsizetype length = entry.name.size();
+        const std::size_t length = entry.name.size();
         if (length < literalEnd - start || length > literalEnd)
             continue;
-        if (text.sliced(literalEnd - length, length).compare(entry.name, Qt::CaseInsensitive) == 0)
+        if (EqualIgnoringCase(text.substr(literalEnd - length, length), entry.name))
             return false;
     }
     return true;
@@ -97,9 +98,9 @@ bool IsExponentSign(QStringView text, qsizetype at, const Constants &constants, 
 // the operator scan that tells the two apart is here. (A piece that begins
 // with a sign is told so by the scan itself, whatever stands before it.)
 // The constants and marks tell which texts are numbers.
-bool IsSign(QStringView text, qsizetype i, const Constants &constants, RegionalMarks marks)
+bool IsSign(std::u16string_view text, std::size_t i, const Constants &constants, RegionalMarks marks)
 {
-    const QChar c = text[i];
+    const char16_t c = text[i];
     if (c != u'+' && c != u'-')
         return false;
     // At the start of the text, or right after another operator character,
@@ -109,17 +110,17 @@ bool IsSign(QStringView text, qsizetype i, const Constants &constants, RegionalM
 
 } // namespace
 
-std::int32_t &ScanIndex::PreviousOperator(int slot, qsizetype at)
+std::int32_t &ScanIndex::PreviousOperator(int slot, std::ptrdiff_t at)
 {
     return previousOperator_[std::size_t(slot) * (text_.size() + 1) + std::size_t(at)];
 }
 
-std::int32_t ScanIndex::PreviousOperator(int slot, qsizetype at) const
+std::int32_t ScanIndex::PreviousOperator(int slot, std::ptrdiff_t at) const
 {
     return previousOperator_[std::size_t(slot) * (text_.size() + 1) + std::size_t(at)];
 }
 
-ScanIndex::ScanIndex(QStringView workingCopy, const Constants &constants, RegionalMarks marks)
+ScanIndex::ScanIndex(std::u16string_view workingCopy, const Constants &constants, RegionalMarks marks)
     : text_(workingCopy)
 {
     const auto n = std::int32_t(text_.size());
@@ -132,7 +133,7 @@ ScanIndex::ScanIndex(QStringView workingCopy, const Constants &constants, Region
 
     depth_[0] = 0;
     for (std::int32_t i = 0; i < n; ++i) {
-        const QChar c = text_[i];
+        const char16_t c = text_[std::size_t(i)];
         depth_[i + 1] = depth_[i] + (c == u'(') - (c == u')');
     }
 
@@ -152,7 +153,7 @@ ScanIndex::ScanIndex(QStringView workingCopy, const Constants &constants, Region
 
     nextColon_[n] = n;
     for (std::int32_t i = n - 1; i >= 0; --i)
-        nextColon_[i] = text_[i] == u':' ? i : nextColon_[i + 1];
+        nextColon_[i] = text_[std::size_t(i)] == u':' ? i : nextColon_[i + 1];
 
     std::int32_t *lastAtDepth = firstAtDepth + depths;
     const auto lastAt = [&](int slot, std::int32_t depth) -> std::int32_t & {
@@ -163,20 +164,20 @@ ScanIndex::ScanIndex(QStringView workingCopy, const Constants &constants, Region
             PreviousOperator(slot, i) = lastAt(slot, depth_[i]);
         if (i == n)
             break;
-        const int level = IsSign(text_, i, constants, marks) ? 0 : OperatorLevel(text_[i]);
+        const int level = IsSign(text_, std::size_t(i), constants, marks) ? 0 : OperatorLevel(text_[std::size_t(i)]);
         if (level != 0)
             lastAt(SlotOf(level), depth_[i]) = i;
     }
 }
 
-bool ScanIndex::Holds(QStringView piece) const
+bool ScanIndex::Holds(std::u16string_view piece) const
 {
-    const std::less_equal<const QChar *> notAfter;
+    const std::less_equal<const char16_t *> notAfter;
     return notAfter(text_.data(), piece.data())
         && notAfter(piece.data() + piece.size(), text_.data() + text_.size());
 }
 
-ScanResult ScanIndex::Scan(qsizetype begin, qsizetype end) const
+ScanResult ScanIndex::Scan(std::ptrdiff_t begin, std::ptrdiff_t end) const
 {
     if (begin >= end)
         return {};

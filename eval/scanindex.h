@@ -2,9 +2,9 @@
 
 #include "numeric/regionalmarks.h"
 
-#include <QStringView>
-
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace dalvino {
@@ -20,7 +20,7 @@ struct ScanResult {
         MissingClosing, // the depth is above 0 at the end
     };
     Outcome outcome = Outcome::NoOperator;
-    qsizetype position = -1; // index in the working copy of the operator
+    std::ptrdiff_t position = -1; // index in the working copy of the operator
 };
 
 // An index of one working copy that answers the operator scan of any piece
@@ -35,28 +35,28 @@ struct ScanResult {
 // constants and marks tell which texts are numbers.
 class ScanIndex {
 public:
-    ScanIndex(QStringView workingCopy, const Constants &constants, RegionalMarks marks);
+    ScanIndex(std::u16string_view workingCopy, const Constants &constants, RegionalMarks marks);
     ScanIndex(const ScanIndex &) = delete;
     ScanIndex &operator=(const ScanIndex &) = delete;
 
     // Whether the view is a piece of this working copy.
-    bool Holds(QStringView piece) const;
-    qsizetype OffsetOf(QStringView piece) const { return piece.data() - text_.data(); }
+    bool Holds(std::u16string_view piece) const;
+    std::ptrdiff_t OffsetOf(std::u16string_view piece) const { return piece.data() - text_.data(); }
 
-    ScanResult Scan(qsizetype begin, qsizetype end) const;
+    ScanResult Scan(std::ptrdiff_t begin, std::ptrdiff_t end) const;
 
     // The index of the first ":" at or after `at`, or the length of the
     // working copy when there is none.
-    qsizetype NextColon(qsizetype at) const { return nextColon_[std::size_t(at)]; }
+    std::ptrdiff_t NextColon(std::ptrdiff_t at) const { return nextColon_[std::size_t(at)]; }
 
 private:
     static constexpr int kLevels = 5; // 4, 5, 6, 8, 9 from loosest to tightest
     // The entry of previousOperator_ for the level in `slot`, loosest first,
     // at the position `at`.
-    std::int32_t &PreviousOperator(int slot, qsizetype at);
-    std::int32_t PreviousOperator(int slot, qsizetype at) const;
+    std::int32_t &PreviousOperator(int slot, std::ptrdiff_t at);
+    std::int32_t PreviousOperator(int slot, std::ptrdiff_t at) const;
 
-    QStringView text_;
+    std::u16string_view text_;
     // The tables below, one after another in one allocation, since a short
     // text is indexed for every calculation. Each has an entry for every
     // position i = 0 … n, n the length of the working copy.

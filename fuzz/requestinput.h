@@ -16,23 +16,21 @@
 
 #include "calculator/calculator.h"
 
-#include <QString>
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace dalvino::fuzzing {
 
 // The longest expression a repeated input may build; a little beyond what a
 // text box holds, so the length limit is crossed as well.
-inline constexpr qsizetype kLongestBuiltText = 40000;
+inline constexpr std::size_t kLongestBuiltText = 40000;
 
 struct Input {
-    CalculationRequest request;
+    CalculationRequest request; // with its marks
     RoundMode roundMode = RoundMode::Full;
-    RegionalMarks marks = RegionalMarks::Greek();
     bool logging = false;
 };
 
@@ -43,12 +41,12 @@ inline Input Decode(const std::uint8_t *data, std::size_t size)
         return input;
     const std::uint8_t settings = data[0];
     input.roundMode = (settings & 1) ? RoundMode::ThreeDecimals : RoundMode::Full;
-    input.marks = (settings & 2) ? RegionalMarks::English() : RegionalMarks::Greek();
+    input.request.marks = (settings & 2) ? RegionalMarks::English() : RegionalMarks::Greek();
     input.logging = (settings & 4) != 0;
     const int repeatCode = (settings >> 4) & 7;
-    const qsizetype repeats = repeatCode == 7 ? kLongestBuiltText : repeatCode == 6 ? 16 : 1;
+    const std::size_t repeats = repeatCode == 7 ? kLongestBuiltText : repeatCode == 6 ? 16 : 1;
 
-    std::vector<QString> fields(1);
+    std::vector<std::u16string> fields(1);
     for (std::size_t i = 1; i < size; ++i) {
         const std::uint8_t byte = data[i];
         if (byte == '\n') {
@@ -58,22 +56,25 @@ inline Input Decode(const std::uint8_t *data, std::size_t size)
         } else if (byte == 0xFF) {
             if (i + 2 >= size)
                 break;
-            fields.back().append(QChar(char16_t(data[i + 1] | (data[i + 2] << 8))));
+            fields.back() += char16_t(data[i + 1] | (data[i + 2] << 8));
             i += 2;
         } else {
-            fields.back().append(QChar(char16_t(byte)));
+            fields.back() += char16_t(byte);
         }
     }
 
-    QString &expression = input.request.expressionText;
-    expression = fields[0];
-    if (repeats > 1 && !expression.isEmpty())
-        expression = expression.repeated(std::min(repeats, kLongestBuiltText / expression.size() + 1));
+    std::u16string &expression = input.request.expressionText;
+    expression.clear();
+    if (!fields[0].empty()) {
+        const std::size_t times = std::min(repeats, kLongestBuiltText / fields[0].size() + 1);
+        for (std::size_t i = 0; i < times; ++i)
+            expression += fields[0];
+    }
     for (std::size_t row = 0; row < std::size_t(kConstantRows); ++row) {
         if (1 + 2 * row < fields.size())
-            input.request.nameTexts[row] = fields[1 + 2 * row];
+            input.request.constants.rows[row].name = fields[1 + 2 * row];
         if (2 + 2 * row < fields.size())
-            input.request.valueTexts[row] = fields[2 + 2 * row];
+            input.request.constants.rows[row].value = fields[2 + 2 * row];
     }
     return input;
 }

@@ -2,13 +2,15 @@
 
 #include "numeric/messages.h"
 
+#include <cassert>
+
 namespace dalvino {
 
 namespace {
 
 struct StandardKind {
     std::int32_t number;
-    const char16_t *description;
+    std::u16string_view description;
 };
 
 constexpr StandardKind kStandardKinds[] = {
@@ -17,25 +19,25 @@ constexpr StandardKind kStandardKinds[] = {
     {ErrorNumber::SubscriptOutOfRange, messages::kSubscriptOutOfRange},
     {ErrorNumber::TypeMismatch, messages::kTypeMismatch},
     {ErrorNumber::InvalidArgument, messages::kInvalidArgument},
+    {ErrorNumber::OutOfMemory, messages::kOutOfMemory},
 };
-
-const StandardKind *FindKind(std::int32_t number)
-{
-    for (const StandardKind &kind : kStandardKinds) {
-        if (kind.number == number)
-            return &kind;
-    }
-    return nullptr;
-}
 
 } // namespace
 
+std::u16string_view StandardDescription(std::int32_t number)
+{
+    for (const StandardKind &kind : kStandardKinds) {
+        if (kind.number == number)
+            return kind.description;
+    }
+    return {};
+}
+
 CalcError StandardError(std::int32_t number)
 {
-    const StandardKind *kind = FindKind(number);
-    Q_ASSERT(kind);
-    return CalcError{number, QStringLiteral("dalvino"),
-                     kind ? QString::fromUtf16(kind->description) : QString()};
+    const std::u16string_view description = StandardDescription(number);
+    assert(!description.empty());
+    return CalcError{number, std::u16string(description), std::nullopt};
 }
 
 void RaiseStandard(std::int32_t number)
@@ -43,9 +45,9 @@ void RaiseStandard(std::int32_t number)
     throw StandardError(number);
 }
 
-void Raise(std::int32_t number, const QString &source, const QString &description)
+void Raise(std::int32_t number, std::u16string description)
 {
-    throw CalcError{number, source, description};
+    throw CalcError{number, std::move(description), std::nullopt};
 }
 
 } // namespace dalvino

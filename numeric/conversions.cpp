@@ -2,8 +2,9 @@
 
 #include "numeric/calcerror.h"
 
-#include <array>
-#include <charconv>
+#include "numeric/numbertext.h"
+
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -13,7 +14,7 @@ namespace dalvino {
 
 namespace {
 
-bool IsDigit(QChar c)
+bool IsDigit(char16_t c)
 {
     return c >= u'0' && c <= u'9';
 }
@@ -22,10 +23,10 @@ bool IsDigit(QChar c)
 // any mantissa a text box can hold, without risking integer overflow.
 constexpr long long kExponentCap = 1'000'000'000;
 
-void AppendExponentDigit(long long &exponent, QChar digit)
+void AppendExponentDigit(long long &exponent, char16_t digit)
 {
     if (exponent < kExponentCap)
-        exponent = exponent * 10 + (digit.unicode() - u'0');
+        exponent = exponent * 10 + (digit - u'0');
 }
 
 // The double nearest to ±0.digits×… as written: intDigits, fraction digits
@@ -52,35 +53,20 @@ double NearestDouble(bool negative, const std::string &intDigits, const std::str
     literal += 'e';
     literal += std::to_string(exponent);
 
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(literal.data(), literal.data() + literal.size(), value);
-    (void)end;
-    if (error == std::errc::result_out_of_range) {
-        // Decide by the decimal exponent of the first significant digit.
-        long long magnitude = 0;
-        const auto firstInt = intDigits.find_first_not_of('0');
-        if (firstInt != std::string::npos) {
-            magnitude = static_cast<long long>(intDigits.size() - firstInt) - 1 + exponent;
-        } else {
-            const auto firstFrac = fracDigits.find_first_not_of('0');
-            magnitude = -static_cast<long long>(firstFrac == std::string::npos ? 0 : firstFrac) - 1 + exponent;
-        }
-        if (magnitude > 0)
-            RaiseStandard(ErrorNumber::Overflow);
-        value = 0.0;
-    } else if (!std::isfinite(value)) {
+    const numbertext::Read read = numbertext::ReadLiteral(literal);
+    if (read.overflow)
         RaiseStandard(ErrorNumber::Overflow);
-    }
+    const double value = read.value;
     return negative ? -value : value;
 }
 
-bool IsSpace(QChar c)
+bool IsSpace(char16_t c)
 {
     return c == u' ';
 }
 
 // Moves past a "+" or "-" at i; whether it was a "-".
-bool TakeSign(QStringView text, qsizetype &i, qsizetype end)
+bool TakeSign(std::u16string_view text, std::size_t &i, std::size_t end)
 {
     if (i < end && (text[i] == u'+' || text[i] == u'-'))
         return text[i++] == u'-';
@@ -88,19 +74,19 @@ bool TakeSign(QStringView text, qsizetype &i, qsizetype end)
 }
 
 // Appends the digits from i on, moving past them.
-void TakeDigits(QStringView text, qsizetype &i, qsizetype end, std::string &digits)
+void TakeDigits(std::u16string_view text, std::size_t &i, std::size_t end, std::string &digits)
 {
     for (; i < end && IsDigit(text[i]); ++i)
-        digits += char(text[i].unicode());
+        digits += char(text[i]);
 }
 
 // The exponent at i: "E" or "e", an optional sign and digits. Without its
 // digits the letter starts no exponent: the result is 0 and i stays on it.
-long long TakeExponent(QStringView text, qsizetype &i, qsizetype end)
+long long TakeExponent(std::u16string_view text, std::size_t &i, std::size_t end)
 {
     if (i >= end || (text[i] != u'E' && text[i] != u'e'))
         return 0;
-    qsizetype j = i + 1;
+    std::size_t j = i + 1;
     const bool negative = TakeSign(text, j, end);
     if (j >= end || !IsDigit(text[j]))
         return 0;
@@ -113,25 +99,25 @@ long long TakeExponent(QStringView text, qsizetype &i, qsizetype end)
 
 } // namespace
 
-double NumberFromText(QStringView text, RegionalMarks marks)
+double NumberFromText(std::u16string_view text, RegionalMarks marks)
 {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
+    std::size_t begin = 0;
+    std::size_t end = text.size();
     while (begin < end && IsSpace(text[begin]))
         ++begin;
     while (end > begin && IsSpace(text[end - 1]))
         --end;
 
-    qsizetype i = begin;
+    std::size_t i = begin;
     const bool negative = TakeSign(text, i, end);
 
     std::string intDigits;
     std::string fracDigits;
-    const bool hasGrouping = !marks.grouping.isNull() && marks.grouping != marks.decimal;
+    const bool hasGrouping = marks.grouping != 0 && marks.grouping != marks.decimal;
     for (; i < end; ++i) {
-        const QChar c = text[i];
+        const char16_t c = text[i];
         if (IsDigit(c))
-            intDigits += char(c.unicode());
+            intDigits += char(c);
         else if (!(hasGrouping && c == marks.grouping))
             break;
     }
@@ -150,17 +136,15 @@ double NumberFromText(QStringView text, RegionalMarks marks)
     return NearestDouble(negative, intDigits, fracDigits, exponent);
 }
 
-QString TextFromNumber(double value, RegionalMarks marks)
+std::u16string TextFromNumber(double value, RegionalMarks marks)
 {
     if (value == 0.0)
-        return QStringLiteral("0");
+        return u"0";
 
     // The exact binary value rounded to 15 significant digits, ties to even:
     // d.dddddddddddddde±x.
-    std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-                                      std::chars_format::scientific, 14);
-    const std::string_view scientific(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
+    const numbertext::Written written = numbertext::WriteScientific(std::fabs(value));
+    const std::string_view scientific = written.view();
     const auto ePos = scientific.find('e');
     std::string digits;
     digits += scientific[0];
@@ -169,46 +153,50 @@ QString TextFromNumber(double value, RegionalMarks marks)
         digits.pop_back();
     const int e = std::atoi(std::string(scientific.substr(ePos + 1)).c_str());
     const int k = static_cast<int>(digits.size());
+    const auto appendDigits = [&digits](std::u16string &text, int from, int count) {
+        text.append(digits.begin() + from, digits.begin() + from + count);
+    };
 
-    QString text;
+    std::u16string text;
     if (value < 0)
         text += u'-';
     if (e <= 14 && k - 1 - e <= 15) {
         if (e < 0) {
             text += u'0';
             text += marks.decimal;
-            text += QString(-e - 1, u'0');
-            text += QLatin1StringView(digits.data(), k);
+            text.append(std::size_t(-e - 1), u'0');
+            appendDigits(text, 0, k);
         } else {
             const int intCount = e + 1;
-            text += QLatin1StringView(digits.data(), std::min(k, intCount));
+            appendDigits(text, 0, std::min(k, intCount));
             if (k < intCount)
-                text += QString(intCount - k, u'0');
+                text.append(std::size_t(intCount - k), u'0');
             if (k - 1 - e > 0) {
                 text += marks.decimal;
-                text += QLatin1StringView(digits.data() + intCount, k - intCount);
+                appendDigits(text, intCount, k - intCount);
             }
         }
     } else {
-        text += QChar(digits[0]);
+        text += char16_t(digits[0]);
         if (k > 1) {
             text += marks.decimal;
-            text += QLatin1StringView(digits.data() + 1, k - 1);
+            appendDigits(text, 1, k - 1);
         }
         text += u'E';
         text += e < 0 ? u'-' : u'+';
         const int magnitude = std::abs(e);
         if (magnitude < 10)
             text += u'0';
-        text += QString::number(magnitude);
+        const std::string exponentDigits = std::to_string(magnitude);
+        text.append(exponentDigits.begin(), exponentDigits.end());
     }
     return text;
 }
 
-double LeadingValue(QStringView text)
+double LeadingValue(std::u16string_view text)
 {
-    qsizetype i = 0;
-    const qsizetype end = text.size();
+    std::size_t i = 0;
+    const std::size_t end = text.size();
     const bool negative = TakeSign(text, i, end);
     std::string intDigits;
     std::string fracDigits;
@@ -233,14 +221,14 @@ std::optional<double> WrittenInteger(double value, RegionalMarks marks)
     return readBack;
 }
 
-QString GeneralFormat(double value, RegionalMarks marks)
+std::u16string GeneralFormat(double value, RegionalMarks marks)
 {
     return TextFromNumber(value, marks);
 }
 
-QString GeneralFormat(QStringView text)
+std::u16string GeneralFormat(std::u16string_view text)
 {
-    return text.toString();
+    return std::u16string(text);
 }
 
 } // namespace dalvino

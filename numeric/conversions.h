@@ -3,11 +3,10 @@
 #include "numeric/integers.h"
 #include "numeric/regionalmarks.h"
 
-#include <QString>
-#include <QStringView>
-
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace dalvino {
 
@@ -17,16 +16,16 @@ namespace dalvino {
 // digits among which grouping marks are skipped, an optional decimal mark with
 // fraction digits, an optional exponent. Raises the type-mismatch error for a
 // text of any other form, the overflow error beyond the range of a double.
-double NumberFromText(QStringView text, RegionalMarks marks);
+double NumberFromText(std::u16string_view text, RegionalMarks marks);
 
 // The number rounded to 15 significant digits, written plainly or in exponent
 // form with the regional decimal mark and never a grouping mark.
-QString TextFromNumber(double value, RegionalMarks marks);
+std::u16string TextFromNumber(double value, RegionalMarks marks);
 
 // The longest leading number of the text, full stop as decimal mark, no
 // grouping; 0 when the text does not begin with a number. Raises the overflow
 // error beyond the range of a double.
-double LeadingValue(QStringView text);
+double LeadingValue(std::u16string_view text);
 
 // The value as TextFromNumber writes it and NumberFromText reads it back, when
 // that is an integer; nothing otherwise. So a value that misses an integer
@@ -35,7 +34,7 @@ double LeadingValue(QStringView text);
 std::optional<double> WrittenInteger(double value, RegionalMarks marks);
 
 // The display form: a number as TextFromNumber writes it, a text unchanged.
-QString GeneralFormat(double value, RegionalMarks marks);
-QString GeneralFormat(QStringView text);
+std::u16string GeneralFormat(double value, RegionalMarks marks);
+std::u16string GeneralFormat(std::u16string_view text);
 
 } // namespace dalvino

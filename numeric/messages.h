@@ -1,11 +1,11 @@
 #pragma once
 
-// Every text that the core shows the user: the descriptions of the five
-// standard kinds of error and each message of the program's own, which
-// quote the piece of text that failed.
+// Every text that the core shows the user: the descriptions of the standard
+// kinds of error and each message of the program's own, which quote the
+// piece of text that failed.
 
-#include <QString>
-#include <QStringView>
+#include <string>
+#include <string_view>
 
 namespace dalvino::messages {
 
@@ -19,9 +19,9 @@ inline constexpr char16_t kInvalidArgument[] = u"Μη έγκυρη κλήση δ
 // Memory for a calculation could not be had.
 inline constexpr char16_t kOutOfMemory[] = u"Ανεπαρκής μνήμη";
 
-inline QString Quoted(QStringView prefix, QStringView text, QStringView suffix)
+inline std::u16string Quoted(std::u16string_view prefix, std::u16string_view text, std::u16string_view suffix)
 {
-    QString quoted;
+    std::u16string quoted;
     quoted.reserve(prefix.size() + text.size() + suffix.size());
     quoted.append(prefix);
     quoted.append(text);
@@ -30,73 +30,70 @@ inline QString Quoted(QStringView prefix, QStringView text, QStringView suffix)
 }
 
 // A ")" without its "(" in the text.
-inline QString TooManyClosing(QStringView text)
+inline std::u16string TooManyClosing(std::u16string_view text)
 {
     return Quoted(u"Πολλές ) σε '", text, u"'");
 }
 
 // A "(" without its ")" in the text.
-inline QString MissingClosing(QStringView text)
+inline std::u16string MissingClosing(std::u16string_view text)
 {
     return Quoted(u"Απουσία ) σε '", text, u"'");
 }
 
 // The text is neither a built-in call, a constant nor a number.
-inline QString NotAConstant(QStringView text)
+inline std::u16string NotAConstant(std::u16string_view text)
 {
     return Quoted(u"Σφάλμα στον υπολογισμό της '", text, u"' ως σταθεράς.");
 }
 
 // An argument that must be an integer and is not; the text as given.
-inline QString NotAnInteger(QStringView text)
+inline std::u16string NotAnInteger(std::u16string_view text)
 {
     return Quoted(u"Το όρισμα  ", text, u"  δεν είναι ακέραιος");
 }
 
 // The argument of the factorial, already written in the display form.
-inline QString FactorialOfNonInteger(QStringView shownArgument)
+inline std::u16string FactorialOfNonInteger(std::u16string_view shownArgument)
 {
     return Quoted(u"Το όρισμα στην Factorial(", shownArgument, u") δεν είναι ακέραιος");
 }
 
 // The argument list of an annuity or insurance begins with a colon, or (an
 // insurance) holds none.
-inline QString MissingLeadingArgument()
+inline std::u16string MissingLeadingArgument()
 {
-    return QStringLiteral(" Απουσία ακεραίου ορίσματος ");
+    return u" Απουσία ακεραίου ορίσματος ";
 }
 
 // A colon directly followed by another.
-inline QString MissingMiddleArgument()
+inline std::u16string MissingMiddleArgument()
 {
-    return QStringLiteral("Απουσία ακεραίου ορίσματος ");
+    return u"Απουσία ακεραίου ορίσματος ";
 }
 
 // Nothing, or no integer, where the term belongs; the whole argument list
 // already written in the display form.
-inline QString MissingTermArgument(QStringView shownArgument)
+inline std::u16string MissingTermArgument(std::u16string_view shownArgument)
 {
     return Quoted(u"Απουσία ακεραίου ορίσματος στην a(", shownArgument, u")");
 }
 
 // Two rows of the constants table name the same constant.
-inline QString ConstantDefinedTwice(QStringView name)
+inline std::u16string ConstantDefinedTwice(std::u16string_view name)
 {
     return Quoted(u"Η σταθερά '", name, u"' ορίζεται δύο φορές");
 }
-
-// The calculation log, katagrafi.txt, could not be opened, or a record not
-// written whole.
-inline constexpr char16_t kLogOpenFailure[] = u"Αδυναμία ανοίγματος του αρχείου katagrafi.txt";
-inline constexpr char16_t kLogWriteFailure[] = u"Αδυναμία εγγραφής στο αρχείο katagrafi.txt";
 
 // A range of ages that a table over the ages cannot take.
 inline constexpr char16_t kAgesOutOfRange[] = u"Οι ηλικίες πρέπει να είναι ακέραιοι από -32768 έως 32767";
 inline constexpr char16_t kStepNotPositive[] = u"Το βήμα πρέπει να είναι θετικός ακέραιος";
 inline constexpr char16_t kFirstAgeAfterLast[] = u"Η αρχική ηλικία υπερβαίνει την τελική";
-inline QString TooManyAgeRows(int most)
+inline std::u16string TooManyAgeRows(int most)
 {
-    return QStringLiteral("Ο πίνακας δεν μπορεί να έχει πάνω από %1 γραμμές").arg(most);
+    const std::string digits = std::to_string(most);
+    return Quoted(u"Ο πίνακας δεν μπορεί να έχει πάνω από ", std::u16string(digits.begin(), digits.end()),
+                  u" γραμμές");
 }
 
 } // namespace dalvino::messages

@@ -5,6 +5,7 @@ packages="
   cmake ninja-build g++ clang libclang-rt-14-dev
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
   libgtest-dev libbenchmark-dev
+  unicode-data
   fonts-liberation
   xvfb xauth
   dpkg-dev file appstream desktop-file-utils man-db

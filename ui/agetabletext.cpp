@@ -1,5 +1,7 @@
 #include "ui/agetabletext.h"
 
+#include "cli/utf16.h"
+
 #include <QStringList>
 
 namespace dalvino {
@@ -30,12 +32,12 @@ QString CsvField(const QString &text, QChar separator)
 
 QString AgeRowText(const AgeRow &row)
 {
-    return row.outcome.failed ? row.outcome.errorDescription : row.outcome.resultText;
+    return ToQString(row.outcome.failed ? row.outcome.errorDescription : row.outcome.resultText);
 }
 
 QString AgeTableAsTsv(const QString &expression, const std::vector<AgeRow> &rows)
 {
-    QString text = kAgeVariable + u'\t' + TsvField(expression) + u'\n';
+    QString text = QString::fromUtf16(kAgeVariable) + u'\t' + TsvField(expression) + u'\n';
     for (const AgeRow &row : rows)
         text += QString::number(row.age) + u'\t' + TsvField(AgeRowText(row)) + u'\n';
     return text;
@@ -45,7 +47,7 @@ QByteArray AgeTableAsCsv(const QString &expression, const std::vector<AgeRow> &r
                          RegionalMarks marks)
 {
     const QChar separator = marks.decimal == u',' ? u';' : u',';
-    QString text = CsvField(kAgeVariable, separator) + separator + CsvField(expression, separator)
+    QString text = CsvField(QString::fromUtf16(kAgeVariable), separator) + separator + CsvField(expression, separator)
                    + QStringLiteral("\r\n");
     for (const AgeRow &row : rows) {
         text += QString::number(row.age) + separator + CsvField(AgeRowText(row), separator)

@@ -1,5 +1,6 @@
 #include "ui/agetablewindow.h"
 
+#include "cli/utf16.h"
 #include "ui/agechart.h"
 #include "ui/agetabletext.h"
 #include "ui/expressionmenu.h"
@@ -30,31 +31,17 @@ namespace dalvino {
 
 namespace {
 
-constexpr int kLowestAge = std::numeric_limits<std::int16_t>::min();
-constexpr int kHighestAge = std::numeric_limits<std::int16_t>::max();
-
 QSpinBox *AgeBox(QWidget *parent, const char *name, int lowest, int value)
 {
     auto *box = new QSpinBox(parent);
     box->setObjectName(QString::fromLatin1(name));
-    box->setRange(lowest, kHighestAge);
+    box->setRange(lowest, kHighestTableAge);
     box->setValue(value);
     box->setAccelerated(true);
     // Its own context menu would be in English; the arrows and the keys do
     // all it offers.
     box->setContextMenuPolicy(Qt::NoContextMenu);
     return box;
-}
-
-// A row of the main window's constants that the age replaces here.
-bool NamesTheAge(const CalculationRequest &rows)
-{
-    for (int row = 0; row < kConstantRows; ++row) {
-        if (TrimmedOfSpaces(rows.nameTexts[row]).compare(kAgeVariable, Qt::CaseInsensitive) == 0
-            && !TrimmedOfSpaces(rows.valueTexts[row]).isEmpty())
-            return true;
-    }
-    return false;
 }
 
 } // namespace
@@ -83,8 +70,8 @@ void AgeTableWindow::buildControls()
     expressionBox_ = new QLineEdit(this);
     expressionBox_->setObjectName(QStringLiteral("expression"));
     AttachExpressionMenu(expressionBox_);
-    fromBox_ = AgeBox(this, "fromAge", kLowestAge, AgeRange{}.from);
-    toBox_ = AgeBox(this, "toAge", kLowestAge, AgeRange{}.to);
+    fromBox_ = AgeBox(this, "fromAge", kLowestTableAge, AgeRange{}.from);
+    toBox_ = AgeBox(this, "toAge", kLowestTableAge, AgeRange{}.to);
     stepBox_ = AgeBox(this, "step", 1, AgeRange{}.step);
     calculateButton_ = new QPushButton(QStringLiteral("ΥΠΟΛΟΓΙΣΜΟΣ"), this);
     calculateButton_->setObjectName(QStringLiteral("calculate"));
@@ -112,7 +99,7 @@ void AgeTableWindow::buildControls()
 
     table_ = new QTableWidget(0, 2, this);
     table_->setObjectName(QStringLiteral("table"));
-    table_->setHorizontalHeaderLabels({kAgeVariable, QStringLiteral("ΤΙΜΗ")});
+    table_->setHorizontalHeaderLabels({QString::fromUtf16(kAgeVariable), QStringLiteral("ΤΙΜΗ")});
     table_->verticalHeader()->hide();
     table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -154,23 +141,26 @@ void AgeTableWindow::calculate()
     const AgeTableSettings settings = settings_();
     const AgeRange range{fromBox_->value(), toBox_->value(), stepBox_->value()};
     showRowNote(settings.rows);
-    if (const std::optional<QString> problem = AgeRangeProblem(range)) {
-        ReportFailure(this, *problem);
+    if (const std::optional<std::u16string> problem = AgeRangeProblem(range)) {
+        ReportFailure(this, ToQString(*problem));
         return;
     }
-    CalculationRequest request = settings.rows;
-    request.expressionText = expressionBox_->text();
-    rows_ = TabulateOverAges(request, range, settings.roundMode, settings.marks);
-    tabulated_ = request.expressionText;
+    CalculationRequest request;
+    request.expressionText = ToStdString(expressionBox_->text());
+    request.constants = settings.rows;
+    request.marks = settings.marks;
+    rows_ = TabulateOverAges(request, range, settings.roundMode);
+    tabulated_ = expressionBox_->text();
     marks_ = settings.marks;
     fillTable();
     chart_->showRows(tabulated_, rows_, marks_);
     saveButton_->setEnabled(!rows_.empty());
 }
 
-void AgeTableWindow::showRowNote(const CalculationRequest &rows)
+void AgeTableWindow::showRowNote(const ConstantRows &rows)
 {
-    rowNote_->setVisible(NamesTheAge(rows));
+    // A row of the main window's constants that the age replaces here.
+    rowNote_->setVisible(rows.Names(kAgeVariable));
 }
 
 void AgeTableWindow::fillTable()
@@ -185,7 +175,7 @@ void AgeTableWindow::fillTable()
         auto *value = new QTableWidgetItem(AgeRowText(row));
         if (row.outcome.failed) {
             value->setForeground(failureColour);
-            value->setToolTip(row.outcome.errorDescription);
+            value->setToolTip(ToQString(row.outcome.errorDescription));
         }
         table_->setItem(i, 0, age);
         table_->setItem(i, 1, value);

@@ -20,7 +20,7 @@ class AgeChart;
 // What the table takes from the main window at each calculation: its
 // constants rows, its rounding mode and its regional marks.
 struct AgeTableSettings {
-    CalculationRequest rows; // the expression is the table window's own
+    ConstantRows rows;
     RoundMode roundMode = RoundMode::Full;
     RegionalMarks marks;
 };
@@ -54,7 +54,7 @@ protected:
 private:
     void buildControls();
     void fillTable();
-    void showRowNote(const CalculationRequest &rows);
+    void showRowNote(const ConstantRows &rows);
     void askWhereToSave();
 
     SettingsSource settings_;

@@ -1,5 +1,7 @@
 #include "ui/calculatorpanel.h"
 
+#include "cli/utf16.h"
+
 #include "ui/captionframe.h"
 #include "ui/onelinevalidator.h"
 #include "ui/plainenter.h"
@@ -119,12 +121,17 @@ void CalculatorPanel::chainFocusOrder()
 CalculationRequest CalculatorPanel::request() const
 {
     CalculationRequest request;
-    request.expressionText = expressionBox->text();
-    for (int row = 0; row < kConstantRows; ++row) {
-        request.nameTexts[row] = nameBoxes[row]->text();
-        request.valueTexts[row] = valueBoxes[row]->text();
-    }
+    request.expressionText = ToStdString(expressionBox->text());
+    request.constants = constantRows();
     return request;
+}
+
+ConstantRows CalculatorPanel::constantRows() const
+{
+    ConstantRows rows;
+    for (std::size_t row = 0; row < std::size_t(kConstantRows); ++row)
+        rows.rows[row] = {ToStdString(nameBoxes[row]->text()), ToStdString(valueBoxes[row]->text())};
+    return rows;
 }
 
 void CalculatorPanel::showResult(const QString &text)

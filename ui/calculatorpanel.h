@@ -21,7 +21,10 @@ class CalculatorPanel final : public QWidget {
 public:
     explicit CalculatorPanel(QWidget *parent = nullptr);
 
+    // The expression and the constants rows as typed; the marks are the
+    // caller's to add.
     CalculationRequest request() const;
+    ConstantRows constantRows() const;
     void showResult(const QString &text);
     // Puts the focus where the user starts typing.
     void focusExpression();

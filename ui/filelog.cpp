@@ -1,8 +1,9 @@
 #include "ui/filelog.h"
 
-#include "numeric/messages.h"
+#include "cli/utf16.h"
 #include "ui/disksync.h"
 #include "ui/fileidentity.h"
+#include "ui/logmessages.h"
 #include "ui/logfileopen.h"
 #include "ui/windows1253.h"
 
@@ -55,7 +56,14 @@ bool FileLog::stillAtItsPlace() const
     return open && open == IdentityAtPath(path_);
 }
 
-std::optional<QString> FileLog::AppendRecord(const QString &label, const QString &text)
+std::optional<std::u16string> FileLog::AppendRecord(std::u16string_view label, std::u16string_view text)
+{
+    if (const std::optional<QString> failure = AppendRecord(AsQtView(label), AsQtView(text)))
+        return ToStdString(*failure);
+    return std::nullopt;
+}
+
+std::optional<QString> FileLog::AppendRecord(QStringView label, QStringView text)
 {
     if (!file_.isOpen())
         return QString::fromUtf16(messages::kLogWriteFailure);
@@ -75,14 +83,14 @@ std::optional<QString> FileLog::AppendRecord(const QString &label, const QString
     return QString::fromUtf16(messages::kLogWriteFailure);
 }
 
-QByteArray FileLog::EncodeRecord(const QString &label, const QString &text)
+QByteArray FileLog::EncodeRecord(QStringView label, QStringView text)
 {
     QByteArray record;
     record.reserve(label.size() + text.size() + 7);
     record += '"';
-    record += EncodeWindows1253(OnOneLine(label));
+    record += EncodeWindows1253(OnOneLine(label.toString()));
     record += "\",\"";
-    record += EncodeWindows1253(OnOneLine(text));
+    record += EncodeWindows1253(OnOneLine(text.toString()));
     record += "\"\r\n";
     return record;
 }

@@ -7,6 +7,8 @@
 #include <QString>
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace dalvino {
 
@@ -36,12 +38,13 @@ public:
     // deleted or replaced since it was opened, the record goes to a file
     // opened afresh at the same place; when that cannot be opened, the log
     // is closed and the open failure returned.
-    std::optional<QString> AppendRecord(const QString &label, const QString &text) override;
+    std::optional<std::u16string> AppendRecord(std::u16string_view label, std::u16string_view text) override;
+    std::optional<QString> AppendRecord(QStringView label, QStringView text);
 
     // One record as its bytes: "label","text" and CR LF, the text unchanged
     // between its quotes except that a CR or LF in it is written as a space,
     // so that a record is always exactly one line.
-    static QByteArray EncodeRecord(const QString &label, const QString &text);
+    static QByteArray EncodeRecord(QStringView label, QStringView text);
 
 private:
     bool openAt(const QString &path);

@@ -1,9 +1,11 @@
 #include "ui/frmdalvino.h"
 
-#include "numeric/messages.h"
+#include "cli/systemmarks.h"
+#include "cli/utf16.h"
 #include "ui/brokenpipe.h"
 #include "ui/calculatorpanel.h"
 #include "ui/failurereport.h"
+#include "ui/logmessages.h"
 #include "ui/mainmenu.h"
 #include "ui/toolwindows.h"
 #include "ui/twips.h"
@@ -56,7 +58,13 @@ frmdalvino::frmdalvino(QWidget *parent)
     panel_ = new CalculatorPanel(this);
     setCentralWidget(panel_);
     menu_ = new MainMenu(menuBar());
-    tools_ = new ToolWindows(*this);
+    tools_ = new ToolWindows(*this, *panel_, *menu_, [this] {
+        AgeTableSettings settings;
+        settings.rows = panel_->constantRows();
+        settings.roundMode = calculator_.roundMode();
+        settings.marks = regionalMarks();
+        return settings;
+    });
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(panel_, &CalculatorPanel::calculateRequested, this, &frmdalvino::Calculate);
@@ -94,11 +102,17 @@ void frmdalvino::placeOnScreen()
     setGeometry(QRect(client.topLeft() - clientOffset, size()));
 }
 
+RegionalMarks frmdalvino::regionalMarks() const
+{
+    return marks_ ? *marks_ : SystemRegionalMarks();
+}
+
 void frmdalvino::Calculate()
 {
-    const CalculationRequest request = panel_->request();
+    CalculationRequest request = panel_->request();
+    request.marks = regionalMarks();
     const CalculationOutcome outcome = calculator_.Calculate(request);
-    panel_->showResult(outcome.resultText);
+    panel_->showResult(ToQString(outcome.resultText));
     tools_->record(request, outcome);
     if (calculator_.LogOpen() && !log_.isOpen()) {
         // The log's file went away and could not be opened again: the marks
@@ -107,7 +121,7 @@ void frmdalvino::Calculate()
         menu_->showLogging(false);
     }
     if (outcome.failed)
-        ReportFailure(this, outcome.errorDescription);
+        ReportFailure(this, ToQString(outcome.errorDescription));
 }
 
 void frmdalvino::OpenLog()

@@ -6,6 +6,8 @@
 
 #include <QMainWindow>
 
+#include <optional>
+
 namespace dalvino {
 
 class CalculatorPanel;
@@ -22,6 +24,10 @@ public:
     ~frmdalvino() override;
 
     Calculator &calculator() { return calculator_; }
+    // The regional marks of the calculations: the system's as they stand at
+    // each one, unless a pair is set.
+    void setRegionalMarks(std::optional<RegionalMarks> marks) { marks_ = marks; }
+    RegionalMarks regionalMarks() const;
     CalculatorPanel *panel() const { return panel_; }
     MainMenu *menu() const { return menu_; }
     HelpPages &helpPages() { return helpPages_; }
@@ -40,6 +46,7 @@ private:
     void placeOnScreen();
 
     Calculator calculator_;
+    std::optional<RegionalMarks> marks_;
     FileLog log_;
     HelpPages helpPages_;
     CalculatorPanel *panel_ = nullptr;

@@ -1,10 +1,9 @@
 #include "ui/toolwindows.h"
 
-#include "ui/agetablewindow.h"
+#include "cli/utf16.h"
 #include "ui/calculatorpanel.h"
 #include "ui/expressionmenu.h"
 #include "ui/expressionrecall.h"
-#include "ui/frmdalvino.h"
 #include "ui/historywindow.h"
 #include "ui/mainmenu.h"
 #include "ui/placebeside.h"
@@ -28,16 +27,19 @@ void Present(QWidget *window)
 
 } // namespace
 
-ToolWindows::ToolWindows(frmdalvino &window, QString historyFile)
+ToolWindows::ToolWindows(QWidget &window, CalculatorPanel &panel, const MainMenu &menu,
+                         AgeTableWindow::SettingsSource tableSettings, QString historyFile)
     : QObject(&window)
     , window_(window)
+    , panel_(panel)
+    , tableSettings_(std::move(tableSettings))
     , history_(std::move(historyFile))
 {
-    QLineEdit *box = window_.panel()->expressionEditor();
+    QLineEdit *box = panel_.expressionEditor();
     new ExpressionRecall(box, history_);
-    AttachExpressionMenu(box, window_.menu()->tableOverAges);
-    connect(window_.menu()->showHistory, &QAction::triggered, this, &ToolWindows::showHistory);
-    connect(window_.menu()->tableOverAges, &QAction::triggered, this, &ToolWindows::showAgeTable);
+    AttachExpressionMenu(box, menu.tableOverAges);
+    connect(menu.showHistory, &QAction::triggered, this, &ToolWindows::showHistory);
+    connect(menu.tableOverAges, &QAction::triggered, this, &ToolWindows::showAgeTable);
     // Well after the window is on the screen; anything that needs the
     // history sooner reads it then.
     QTimer::singleShot(kHistoryLoadDelay, &history_, &History::load);
@@ -46,15 +48,11 @@ ToolWindows::ToolWindows(frmdalvino &window, QString historyFile)
 void ToolWindows::record(const CalculationRequest &request, const CalculationOutcome &outcome)
 {
     HistoryEntry entry;
-    entry.expression = request.expressionText;
-    for (int row = 0; row < kConstantRows; ++row) {
-        const QString name = TrimmedOfSpaces(request.nameTexts[row]);
-        const QString value = TrimmedOfSpaces(request.valueTexts[row]);
-        if (!name.isEmpty() && !value.isEmpty())
-            entry.constants.append({name, value});
-    }
-    entry.result = outcome.resultText;
-    entry.failure = outcome.failed ? outcome.errorDescription : QString();
+    entry.expression = ToQString(request.expressionText);
+    for (const ConstantRow &row : request.constants.Counted())
+        entry.constants.append({ToQString(row.name), ToQString(row.value)});
+    entry.result = ToQString(outcome.resultText);
+    entry.failure = outcome.failed ? ToQString(outcome.errorDescription) : QString();
     history_.add(std::move(entry));
 }
 
@@ -73,20 +71,12 @@ HistoryWindow *ToolWindows::showHistory()
 AgeTableWindow *ToolWindows::showAgeTable()
 {
     if (!ageTableWindow_) {
-        ageTableWindow_ = new AgeTableWindow(
-            [this] {
-                AgeTableSettings settings;
-                settings.rows = window_.panel()->request();
-                settings.roundMode = window_.calculator().roundMode();
-                settings.marks = window_.calculator().regionalMarks();
-                return settings;
-            },
-            &window_);
+        ageTableWindow_ = new AgeTableWindow(tableSettings_, &window_);
         ageTableWindow_->setAttribute(Qt::WA_DeleteOnClose);
         PlaceBeside(*ageTableWindow_, window_);
     }
     // Calculated before it is shown, so that its first picture is the table.
-    ageTableWindow_->start(window_.panel()->expressionEditor()->text());
+    ageTableWindow_->start(panel_.expressionEditor()->text());
     Present(ageTableWindow_);
     return ageTableWindow_;
 }
@@ -103,10 +93,9 @@ AgeTableWindow *ToolWindows::ageTableWindow() const
 
 void ToolWindows::putBack(const QString &expression)
 {
-    QLineEdit *box = window_.panel()->expressionEditor();
-    box->setText(expression);
+    panel_.expressionEditor()->setText(expression);
     window_.activateWindow();
-    window_.panel()->focusExpression();
+    panel_.focusExpression();
 }
 
 } // namespace dalvino

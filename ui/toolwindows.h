@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calculator/calculator.h"
+#include "ui/agetablewindow.h"
 #include "ui/history.h"
 
 #include <QObject>
@@ -8,9 +9,9 @@
 
 namespace dalvino {
 
-class AgeTableWindow;
+class CalculatorPanel;
 class HistoryWindow;
-class frmdalvino;
+class MainMenu;
 
 // What the main window offers beyond one calculation at a time: the history
 // of its calculations with Up and Down in the expression box, the history
@@ -18,8 +19,12 @@ class frmdalvino;
 class ToolWindows final : public QObject {
     Q_OBJECT
 public:
+    // The tool windows open beside `window`; they read and fill the panel's
+    // expression box, are opened from the menu, and the table takes its
+    // constants, rounding and marks from `tableSettings` at each calculation.
     // The history file is read once the window is up, not before.
-    ToolWindows(frmdalvino &window, QString historyFile = History::DefaultFilePath());
+    ToolWindows(QWidget &window, CalculatorPanel &panel, const MainMenu &menu,
+                AgeTableWindow::SettingsSource tableSettings, QString historyFile = History::DefaultFilePath());
 
     History &history() { return history_; }
     void record(const CalculationRequest &request, const CalculationOutcome &outcome);
@@ -35,7 +40,9 @@ public:
 private:
     void putBack(const QString &expression);
 
-    frmdalvino &window_;
+    QWidget &window_;
+    CalculatorPanel &panel_;
+    AgeTableWindow::SettingsSource tableSettings_;
     History history_;
     QPointer<HistoryWindow> historyWindow_;
     QPointer<AgeTableWindow> ageTableWindow_;

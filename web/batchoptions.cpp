@@ -1,7 +1,5 @@
 #include "web/batchoptions.h"
 
-#include "calculator/calculator.h"
-
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -140,11 +138,12 @@ std::optional<u16string> ReadConstants(const Scanned &scanned, BatchOptions &opt
         return u"Η επιλογή '--const' δίνεται έως " + DecimalText(kConstantRows)
                + u" φορές, όσες οι γραμμές του πίνακα σταθερών.";
     }
-    for (const u16string &definition : definitions) {
+    for (std::size_t row = 0; row < definitions.size(); ++row) {
+        const u16string &definition = definitions[row];
         const std::size_t equals = definition.find(u'=');
         if (equals == u16string::npos)
             return u"Η επιλογή '--const' θέλει NAME=VALUE, όχι '" + definition + u"'.";
-        options.rows.emplace_back(definition.substr(0, equals), definition.substr(equals + 1));
+        options.rows.rows[row] = {definition.substr(0, equals), definition.substr(equals + 1)};
     }
     return std::nullopt;
 }
@@ -161,9 +160,9 @@ std::optional<u16string> ReadMarks(const Scanned &scanned, BatchOptions &options
         fault = u"Η επιλογή '--marks' δίνεται μία φορά μόνο.";
     const u16string &name = names.back();
     if (name == u"greek")
-        options.marks = MarksChoice::Greek;
+        options.marks = RegionalMarks::Greek();
     else if (name == u"english")
-        options.marks = MarksChoice::English;
+        options.marks = RegionalMarks::English();
     else if (!fault)
         fault = u"Η επιλογή '--marks' δέχεται greek ή english, όχι '" + name + u"'.";
     return fault;
@@ -195,7 +194,8 @@ ParsedBatchOptions ParseBatchOptions(const std::vector<u16string> &arguments)
         fault = marksFault;
     if (fault)
         return BatchUsageError{*fault};
-    options.roundToThreeDecimals = !ValuesOf(scanned, u"round3").empty();
+    if (!ValuesOf(scanned, u"round3").empty())
+        options.roundMode = RoundMode::ThreeDecimals;
     if (ValuesOf(scanned, u"batch").empty())
         return BatchUsageError{u"Δώστε μία από τις επιλογές --eval, --table ή --batch."};
     return options;

@@ -4,25 +4,21 @@
 // program (`--batch`, `--marks`, `--round3`, `--const`), read as the
 // desktop reads them and refused with the same words.
 
-#include <optional>
+#include "calculator/calculator.h"
+
 #include <string>
-#include <utility>
+#include <string_view>
 #include <variant>
 #include <vector>
 
 namespace dalvino::web {
 
-enum class MarksChoice {
-    Unset,   // no --marks: the marks of the "C" locale, the full stop
-    Greek,   // --marks greek: the decimal comma
-    English, // --marks english: the decimal full stop
-};
-
 struct BatchOptions {
-    bool roundToThreeDecimals = false; // --round3
-    MarksChoice marks = MarksChoice::Unset;
-    // The constants rows from --const, in order: name and value as given.
-    std::vector<std::pair<std::u16string, std::u16string>> rows;
+    ConstantRows rows;                     // from --const, in order, as given
+    RoundMode roundMode = RoundMode::Full; // --round3
+    // --marks; without it, those of the "C" locale: under node there are no
+    // regional settings to ask.
+    RegionalMarks marks = RegionalMarks::English();
 };
 
 // Options that cannot be used, in the user's words.

@@ -19,28 +19,13 @@ namespace dalvino::web {
 
 namespace {
 
-RegionalMarks MarksOf(MarksChoice choice)
-{
-    // Without regional settings to ask, the marks of the "C" locale stand.
-    return choice == MarksChoice::Greek ? RegionalMarks::Greek() : RegionalMarks::English();
-}
-
-CalculationRequest RowsOf(const BatchOptions &options)
-{
-    CalculationRequest request;
-    for (std::size_t row = 0; row < options.rows.size(); ++row) {
-        request.nameTexts[row] = options.rows[row].first;
-        request.valueTexts[row] = options.rows[row].second;
-    }
-    return request;
-}
-
 int RunBatch(const BatchOptions &options, cli::ByteSource &in, BatchOutput &output)
 {
     Calculator calculator;
-    calculator.setRoundMode(options.roundToThreeDecimals ? RoundMode::ThreeDecimals : RoundMode::Full);
-    calculator.setRegionalMarks(MarksOf(options.marks));
-    CalculationRequest request = RowsOf(options);
+    calculator.setRoundMode(options.roundMode);
+    CalculationRequest request;
+    request.constants = options.rows;
+    request.marks = options.marks;
     int status = cli::kExitSuccess;
     // The answers so far go out before a read that may wait, so a program
     // that waits for them gets them.

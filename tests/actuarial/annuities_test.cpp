@@ -133,26 +133,24 @@ TEST_F(Annuity, RaisesItsOwnErrorsForMissingIntegerArguments)
     const QString e3 = u"Απουσία ακεραίου ορίσματος στην a("_s;
     struct Case {
         const char16_t *argument;
-        QString source;
         QString description;
     };
     for (const Case &c : {
-             Case{u":30", u""_s, e1},
-             Case{u":", u""_s, e1},
+             Case{u":30", e1},
+             Case{u":", e1},
              // The colons are looked at before any part is evaluated.
-             Case{u":1/0", u""_s, e1},
-             Case{u"30::5", u""_s, e2},
-             Case{u"1/0::5", u""_s, e2},
-             Case{u"30:", u"a"_s, e3 + u"30:)"_s},
-             Case{u"30:35:5/2", u"a"_s, e3 + u"30:35:5/2)"_s},
-             Case{u"30:35:1/3", u"a"_s, e3 + u"30:35:1/3)"_s},
+             Case{u":1/0", e1},
+             Case{u"30::5", e2},
+             Case{u"1/0::5", e2},
+             Case{u"30:", e3 + u"30:)"_s},
+             Case{u"30:35:5/2", e3 + u"30:35:5/2)"_s},
+             Case{u"30:35:1/3", e3 + u"30:35:1/3)"_s},
          }) {
         SCOPED_TRACE(QString::fromUtf16(c.argument).toStdString());
         const std::optional<CalcError> error = ErrorOf([&] { return a(c.argument); });
         ASSERT_TRUE(error);
         EXPECT_EQ(error->number, ErrorNumber::ErrExpression);
-        EXPECT_EQ(error->source, c.source);
-        EXPECT_EQ(error->description, c.description);
+        EXPECT_EQ(ToQString(error->description), c.description);
     }
 }
 
@@ -177,15 +175,14 @@ TEST_F(Annuity, PassesOnTheErrorsOfItsParts)
         const std::optional<CalcError> error = ErrorOf([&] { return a(c.argument); });
         ASSERT_TRUE(error);
         EXPECT_EQ(error->number, ErrorNumber::ErrExpression);
-        EXPECT_EQ(error->source, u" "_s);
-        EXPECT_EQ(error->description, c.description);
+        EXPECT_EQ(ToQString(error->description), c.description);
     }
 
     // A third colon stays in the term, which is then no expression.
     const std::optional<CalcError> third = ErrorOf([&] { return a(u"30:35:10:2"); });
     ASSERT_TRUE(third);
     EXPECT_EQ(third->number, ErrorNumber::TypeMismatch);
-    EXPECT_EQ(third->description, u"Σφάλμα στον υπολογισμό της '10:2' ως σταθεράς."_s);
+    EXPECT_EQ(ToQString(third->description), u"Σφάλμα στον υπολογισμό της '10:2' ως σταθεράς."_s);
 
     // The colon search ignores parentheses, so a nested call's colon splits
     // the outer argument and leaves "a(30" as the second part.

@@ -181,29 +181,27 @@ TEST_F(Insurance, RaisesTheAnnuityErrorsForAMissingIntegerArgument)
     const QString e3 = u"Απουσία ακεραίου ορίσματος στην a("_s;
     struct Case {
         const char16_t *argument;
-        QString source;
         QString description;
     };
     for (const NamedOperation &op : kTwoPart) {
         for (const Case &c : {
-                 Case{u"30", u""_s, e1},
-                 Case{u":5", u""_s, e1},
-                 Case{u"", u""_s, e1},
-                 Case{u"1/0", u""_s, e1},
-                 Case{u"30:", u"a"_s, e3 + u"30:)"_s},
+                 Case{u"30", e1},
+                 Case{u":5", e1},
+                 Case{u"", e1},
+                 Case{u"1/0", e1},
+                 Case{u"30:", e3 + u"30:)"_s},
              }) {
             SCOPED_TRACE(Call(op.name, c.argument));
             const std::optional<CalcError> error = ErrorOf([&] { return op.operation(evaluator(), c.argument); });
             ASSERT_TRUE(error);
             EXPECT_EQ(error->number, ErrorNumber::ErrExpression);
-            EXPECT_EQ(error->source, c.source);
-            EXPECT_EQ(error->description, c.description);
+            EXPECT_EQ(ToQString(error->description), c.description);
         }
     }
     // The pure endowment does not narrow the age, so it reaches the missing term.
     const std::optional<CalcError> error = ErrorOf([&] { return getAxn1(evaluator(), u"40000:"); });
     ASSERT_TRUE(error);
-    EXPECT_EQ(error->description, e3 + u"40000:)"_s);
+    EXPECT_EQ(ToQString(error->description), e3 + u"40000:)"_s);
 }
 
 TEST_F(Insurance, PassesOnTheErrorsOfItsParts)
@@ -224,7 +222,7 @@ TEST_F(Insurance, PassesOnTheErrorsOfItsParts)
             const std::optional<CalcError> error = ErrorOf([&] { return op.operation(evaluator(), c.argument); });
             ASSERT_TRUE(error);
             EXPECT_EQ(error->number, c.number);
-            EXPECT_EQ(error->description, c.description);
+            EXPECT_EQ(ToQString(error->description), c.description);
         }
     }
     EXPECT_TRUE(RaisesNumber([&] { return getAx(evaluator(), u"61/2"); }, ErrorNumber::ErrExpression));

@@ -93,7 +93,7 @@ TEST(LoadLifeTable, StoresTheFieldsBeforeAMalformedOne)
     for (const QStringView text : {u"1,5!2,5!x!3!"_s, u"1,5!2,5!!3!"_s}) {
         SCOPED_TRACE(text.toString().toStdString());
         LifeTable lx;
-        EXPECT_TRUE(RaisesNumber([&] { LoadLifeTable(lx, text); return 0.0; }, ErrorNumber::TypeMismatch));
+        EXPECT_TRUE(RaisesNumber([&] { LoadLifeTable(lx, AsStdView(text)); return 0.0; }, ErrorNumber::TypeMismatch));
         EXPECT_EQ(lx.At(0), 1.5);
         EXPECT_EQ(lx.At(1), 2.5);
         EXPECT_EQ(lx.At(3), 0.0);
@@ -103,9 +103,9 @@ TEST(LoadLifeTable, StoresTheFieldsBeforeAMalformedOne)
 TEST(LoadLifeTable, FailsAtTheStopOfA109thFieldBeforeReadingIt)
 {
     // The surplus field is no number: the bounds test comes first.
-    const QString text = BuiltinLifeTableText().toString() + u"junk!"_s;
+    const QString text = ToQString(BuiltinLifeTableText()) + u"junk!"_s;
     LifeTable lx;
-    EXPECT_TRUE(RaisesNumber([&] { LoadLifeTable(lx, text); return 0.0; }, ErrorNumber::SubscriptOutOfRange));
+    EXPECT_TRUE(RaisesNumber([&] { LoadLifeTable(lx, AsStdView(text)); return 0.0; }, ErrorNumber::SubscriptOutOfRange));
     EXPECT_EQ(lx.At(0), 10000.0);
     EXPECT_EQ(lx.At(OMEGA), 0.01);
 }
@@ -126,18 +126,18 @@ TEST(LoadLifeTable, TakesTheLengthOfItsTextAsAnInt16)
     // any field is read.
     LifeTable tooLong;
     const QString longText = u"7!"_s + QString(32766, u'0');
-    EXPECT_TRUE(RaisesNumber([&] { LoadLifeTable(tooLong, longText); return 0.0; }, ErrorNumber::Overflow));
+    EXPECT_TRUE(RaisesNumber([&] { LoadLifeTable(tooLong, AsStdView(longText)); return 0.0; }, ErrorNumber::Overflow));
     EXPECT_EQ(tooLong.At(0), 0.0);
 
     // Exactly 32767: the position counter steps past the Int16 range after
     // its last pass, when the fields are already stored.
     LifeTable longest;
     const QString longestText = u"7!"_s + QString(32765, u'0');
-    EXPECT_TRUE(RaisesNumber([&] { LoadLifeTable(longest, longestText); return 0.0; }, ErrorNumber::Overflow));
+    EXPECT_TRUE(RaisesNumber([&] { LoadLifeTable(longest, AsStdView(longestText)); return 0.0; }, ErrorNumber::Overflow));
     EXPECT_EQ(longest.At(0), 7.0);
 
     LifeTable shorter;
-    LoadLifeTable(shorter, u"7!"_s + QString(32764, u'0'));
+    LoadLifeTable(shorter, AsStdView(u"7!"_s + QString(32764, u'0')));
     EXPECT_EQ(shorter.At(0), 7.0);
 }
 

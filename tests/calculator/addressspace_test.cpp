@@ -21,16 +21,16 @@ const QString kDeepestCalls = u"a(0*"_s.repeated(6553) + u"0"_s + u")"_s.repeate
 QString Shown(Calculator &calculator, const QString &expression)
 {
     CalculationRequest request;
-    request.expressionText = expression;
+    request.expressionText = ToStdString(expression);
+    request.marks = RegionalMarks::Greek();
     const CalculationOutcome outcome = calculator.Calculate(request);
-    return outcome.failed ? u"failed: "_s + outcome.errorDescription : outcome.resultText;
+    return outcome.failed ? u"failed: "_s + ToQString(outcome.errorDescription) : ToQString(outcome.resultText);
 }
 
 class AddressSpace : public ::testing::Test {
 protected:
     AddressSpace()
     {
-        calculator_.setRegionalMarks(RegionalMarks::Greek());
         // The columns of the table are formed before any limit is set.
         Shown(calculator_, u"S(0)"_s);
     }
@@ -58,9 +58,9 @@ TEST_F(AddressSpace, Of512MiBEvaluatesTheDeepestTexts)
 TEST_F(AddressSpace, TooSmallForTheTextFailsTheRequestAndLogsNoResult)
 {
     struct Log : LogSink {
-        std::optional<QString> AppendRecord(const QString &label, const QString &) override
+        std::optional<std::u16string> AppendRecord(std::u16string_view label, std::u16string_view) override
         {
-            labels.append(label);
+            labels.append(AsQtView(label));
             return std::nullopt;
         }
         QString labels;
@@ -71,7 +71,7 @@ TEST_F(AddressSpace, TooSmallForTheTextFailsTheRequestAndLogsNoResult)
         const QString shown = Shown(calculator_, kDeepestParentheses);
         return shown + u" | logged: "_s + log.labels;
     });
-    EXPECT_EQ(outcome, u"failed: Ανεπαρκής μνήμη | logged: "_s + kExpressionLabel);
+    EXPECT_EQ(outcome, u"failed: Ανεπαρκής μνήμη | logged: "_s + QString::fromUtf16(kExpressionLabel));
 }
 
 } // namespace

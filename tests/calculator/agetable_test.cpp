@@ -27,14 +27,13 @@ std::vector<Shown> ShownRows(const std::vector<AgeRow> &rows)
 {
     std::vector<Shown> shown;
     for (const AgeRow &row : rows)
-        shown.push_back({row.age, row.outcome.resultText, row.outcome.errorDescription});
+        shown.push_back({row.age, ToQString(row.outcome.resultText), ToQString(row.outcome.errorDescription)});
     return shown;
 }
 
 TEST(AgeTableTest, EvaluatesTheExpressionAtEveryAgeOfTheRange)
 {
-    const auto rows = TabulateOverAges(RequestFor(u"a(x:10)"_s), {28, 32, 2}, RoundMode::Full,
-                                       RegionalMarks::Greek());
+    const auto rows = TabulateOverAges(RequestFor(u"a(x:10)"_s), {28, 32, 2}, RoundMode::Full);
     EXPECT_EQ(ShownRows(rows), (std::vector<Shown>{
                           {28, u"8,28374617944999"_s, {}},
                           {30, u"8,27430313172703"_s, {}},
@@ -45,8 +44,7 @@ TEST(AgeTableTest, EvaluatesTheExpressionAtEveryAgeOfTheRange)
 
 TEST(AgeTableTest, AFailingAgeCarriesItsDescriptionAndTheOthersTheirValues)
 {
-    const auto rows = TabulateOverAges(RequestFor(u"l(x)"_s), {105, 108, 1}, RoundMode::Full,
-                                       RegionalMarks::Greek());
+    const auto rows = TabulateOverAges(RequestFor(u"l(x)"_s), {105, 108, 1}, RoundMode::Full);
     EXPECT_EQ(ShownRows(rows), (std::vector<Shown>{
                           {105, u"0,04"_s, {}},
                           {106, u"0,01"_s, {}},
@@ -58,8 +56,7 @@ TEST(AgeTableTest, AFailingAgeCarriesItsDescriptionAndTheOthersTheirValues)
 
 TEST(AgeTableTest, ARowNamedXGivesWayAndTheOtherRowsApply)
 {
-    const auto rows = TabulateOverAges(RequestFor(u"x*k"_s, {{u"X"_s, u"100"_s}, {u"k"_s, u"2,5"_s}}),
-                                       {1, 3, 1}, RoundMode::Full, RegionalMarks::Greek());
+    const auto rows = TabulateOverAges(RequestFor(u"x*k"_s, {{u"X"_s, u"100"_s}, {u"k"_s, u"2,5"_s}}), {1, 3, 1}, RoundMode::Full);
     EXPECT_EQ(ShownRows(rows), (std::vector<Shown>{
                           {1, u"2,5"_s, {}},
                           {2, u"5"_s, {}},
@@ -69,8 +66,8 @@ TEST(AgeTableTest, ARowNamedXGivesWayAndTheOtherRowsApply)
 
 TEST(AgeTableTest, RoundsAndMarksAsTheWindowWould)
 {
-    const auto rows = TabulateOverAges(RequestFor(u"a(x:10)"_s), {30, 30, 1}, RoundMode::ThreeDecimals,
-                                       RegionalMarks::English());
+    const auto rows = TabulateOverAges(RequestFor(u"a(x:10)"_s, {}, RegionalMarks::English()), {30, 30, 1},
+                                       RoundMode::ThreeDecimals);
     EXPECT_EQ(ShownRows(rows), (std::vector<Shown>{{30, u"8.274"_s, {}}}));
 }
 
@@ -87,9 +84,8 @@ TEST(AgeTableTest, RefusesARangeItCannotTabulate)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.problem.toStdString());
-        EXPECT_EQ(AgeRangeProblem(c.range), c.problem);
-        EXPECT_TRUE(TabulateOverAges(RequestFor(u"x"_s), c.range, RoundMode::Full, RegionalMarks::Greek())
-                        .empty());
+        EXPECT_EQ(AgeRangeProblem(c.range), ToStdString(c.problem));
+        EXPECT_TRUE(TabulateOverAges(RequestFor(u"x"_s), c.range, RoundMode::Full).empty());
     }
     EXPECT_EQ(AgeRangeProblem({0, 9999, 1}), std::nullopt);
     EXPECT_EQ(AgeRangeProblem({-32768, 32767, 7}), std::nullopt);
@@ -98,10 +94,9 @@ TEST(AgeTableTest, RefusesARangeItCannotTabulate)
 TEST(AgeTableTest, ABoundValueWinsOverARowOfTheSameNameInOneRequest)
 {
     Calculator calculator;
-    calculator.setRegionalMarks(RegionalMarks::Greek());
     CalculationRequest request = RequestFor(u"x+y"_s, {{u"x"_s, u"1"_s}, {u"y"_s, u"2"_s}});
     EXPECT_EQ(calculator.Calculate(request).resultText, u"3"_s);
-    request.bound = BoundValue{u"x"_s, u"40"_s};
+    request.bound = BoundValue{u"x", u"40"};
     EXPECT_EQ(calculator.Calculate(request).resultText, u"42"_s);
 }
 

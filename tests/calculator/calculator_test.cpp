@@ -14,8 +14,6 @@ using Records = std::vector<std::pair<QString, QString>>;
 
 class CalculatorTest : public ::testing::Test {
 protected:
-    CalculatorTest() { calculator.setRegionalMarks(RegionalMarks::Greek()); }
-
     Calculator calculator;
     test::MemoryLog log;
 };
@@ -25,11 +23,11 @@ TEST_F(CalculatorTest, ShowsTheValueOrTheDescription)
     const CalculationOutcome done = calculator.Calculate(RequestFor(u"1000*D(13)/D(10)"_s));
     EXPECT_FALSE(done.failed);
     EXPECT_EQ(done.resultText, u"881,569240939108"_s);
-    EXPECT_TRUE(done.errorDescription.isEmpty());
+    EXPECT_TRUE(done.errorDescription.empty());
 
     const CalculationOutcome failed = calculator.Calculate(RequestFor(u"1/0"_s));
     EXPECT_TRUE(failed.failed);
-    EXPECT_TRUE(failed.resultText.isEmpty());
+    EXPECT_TRUE(failed.resultText.empty());
     EXPECT_EQ(failed.errorDescription, u"Διαίρεση με το μηδέν"_s);
 }
 
@@ -72,23 +70,21 @@ TEST_F(CalculatorTest, RoundsTheShownAndLoggedResultInThreeDecimalMode)
 
 TEST_F(CalculatorTest, FollowsTheRegionalMarks)
 {
-    calculator.setRegionalMarks(RegionalMarks::English());
-    EXPECT_EQ(calculator.Calculate(RequestFor(u"10*1.1"_s)).resultText, u"11"_s);
-    EXPECT_EQ(calculator.Calculate(RequestFor(u"1/4"_s, {{u"h"_s, u"0.5"_s}})).resultText, u"0.25"_s);
-    EXPECT_EQ(calculator.Calculate(RequestFor(u"h*3"_s, {{u"h"_s, u"0.5"_s}})).resultText, u"1.5"_s);
-    calculator.setRegionalMarks(RegionalMarks::Greek());
+    const RegionalMarks english = RegionalMarks::English();
+    EXPECT_EQ(calculator.Calculate(RequestFor(u"10*1.1"_s, {}, english)).resultText, u"11"_s);
+    EXPECT_EQ(calculator.Calculate(RequestFor(u"1/4"_s, {{u"h"_s, u"0.5"_s}}, english)).resultText, u"0.25"_s);
+    EXPECT_EQ(calculator.Calculate(RequestFor(u"h*3"_s, {{u"h"_s, u"0.5"_s}}, english)).resultText, u"1.5"_s);
     EXPECT_EQ(calculator.Calculate(RequestFor(u"10*1.1"_s)).resultText, u"110"_s);
     EXPECT_EQ(calculator.Calculate(RequestFor(u"h*3"_s, {{u"h"_s, u"0,5"_s}})).resultText, u"1,5"_s);
 }
 
 TEST_F(CalculatorTest, ReadsAShownResultBackInTheNextExpression)
 {
-    calculator.setRegionalMarks(RegionalMarks::English());
-    const QString shown = calculator.Calculate(RequestFor(u"Ax1n(30:10)"_s)).resultText;
+    const RegionalMarks english = RegionalMarks::English();
+    const QString shown = ToQString(calculator.Calculate(RequestFor(u"Ax1n(30:10)"_s, {}, english)).resultText);
     ASSERT_EQ(shown, u"2.01582043986464E-02"_s);
-    EXPECT_EQ(calculator.Calculate(RequestFor(shown + u"*1000"_s)).resultText, u"20.1582043986464"_s);
+    EXPECT_EQ(calculator.Calculate(RequestFor(shown + u"*1000"_s, {}, english)).resultText, u"20.1582043986464"_s);
 
-    calculator.setRegionalMarks(RegionalMarks::Greek());
     EXPECT_EQ(calculator.Calculate(RequestFor(u"2,01582043986464E-02*1000"_s)).resultText, u"20,1582043986464"_s);
     // A row named like the literal up to its letter is what the text means.
     EXPECT_EQ(calculator.Calculate(RequestFor(u"12E-2"_s, {{u"12e"_s, u"5"_s}})).resultText, u"3"_s);
@@ -137,7 +133,7 @@ TEST_F(CalculatorTest, ReportsALogThatCannotBeWritten)
     const CalculationOutcome before = calculator.Calculate(RequestFor(u"2+3"_s));
     EXPECT_TRUE(before.failed);
     EXPECT_EQ(before.errorDescription, u"cannot write"_s);
-    EXPECT_TRUE(before.resultText.isEmpty());
+    EXPECT_TRUE(before.resultText.empty());
 
     log.failFromRecord = 2;
     const CalculationOutcome after = calculator.Calculate(RequestFor(u"2+3"_s));

@@ -17,9 +17,9 @@ CalculationOutcome CalculateOnSmallStack(const QString &expression)
     CalculationOutcome outcome;
     QThread *thread = QThread::create([&] {
         Calculator calculator;
-        calculator.setRegionalMarks(RegionalMarks::Greek());
         CalculationRequest request;
-        request.expressionText = expression;
+        request.expressionText = ToStdString(expression);
+        request.marks = RegionalMarks::Greek();
         outcome = calculator.Calculate(request);
     });
     thread->setStackSize(256 * 1024);

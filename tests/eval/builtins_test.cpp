@@ -55,8 +55,7 @@ TEST(CallBuiltin, FormsTheFactorialFromTheTop)
     });
     const auto english = Evaluate(u"factorial(5/2)"_s, RegionalMarks::English());
     ASSERT_TRUE(english.error);
-    EXPECT_EQ(english.error->description, u"Το όρισμα στην Factorial(2.5) δεν είναι ακέραιος"_s);
-    EXPECT_EQ(english.error->source, u"Factorial"_s);
+    EXPECT_EQ(ToQString(english.error->description), u"Το όρισμα στην Factorial(2.5) δεν είναι ακέραιος"_s);
 }
 
 TEST(CallBuiltin, ReadsTheSurvivorsColumn)
@@ -85,9 +84,6 @@ TEST(IntegerArgument, PassesIntegersAsTheirPlainDigits)
         {u"d(10^-20)", u"#-2147220503 Το όρισμα  10^-20  δεν είναι ακέραιος"},
         {u"d(1E20)", u"#6 Υπερχείλιση"},
     });
-    const auto error = Evaluate(u"q(5/2)"_s).error;
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->source, u" "_s);
 
     struct Same {
         const char16_t *left;

@@ -56,7 +56,7 @@ TEST(NumberFromText, ReadsTheRegionalForms)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.text).toStdString());
-        EXPECT_EQ(NumberFromText(QString::fromUtf16(c.text), c.marks), c.expected);
+        EXPECT_EQ(NumberFromText(c.text, c.marks), c.expected);
     }
 }
 
@@ -81,7 +81,7 @@ TEST(NumberFromText, RefusesOtherForms)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.text).toStdString());
-        EXPECT_EQ(ErrorOf([&] { NumberFromText(QString::fromUtf16(c.text), kGreek); }), c.error);
+        EXPECT_EQ(ErrorOf([&] { NumberFromText(c.text, kGreek); }), c.error);
     }
 }
 
@@ -131,7 +131,7 @@ TEST(TextFromNumber, WritesFifteenSignificantDigits)
 TEST(TextFromNumber, ReadsBackAsTheSameFifteenDigits)
 {
     for (double value : {1.0 / 7, 22.0 / 7 * 1e200, -3.0e-300, 4495806.738522105}) {
-        const QString text = TextFromNumber(value, kGreek);
+        const std::u16string text = TextFromNumber(value, kGreek);
         EXPECT_EQ(TextFromNumber(NumberFromText(text, kGreek), kGreek), text);
     }
 }
@@ -149,7 +149,7 @@ TEST(LeadingValue, ReadsTheLeadingNumberWithAFullStop)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.text).toStdString());
-        EXPECT_EQ(LeadingValue(QString::fromUtf16(c.text)), c.expected);
+        EXPECT_EQ(LeadingValue(c.text), c.expected);
     }
     EXPECT_EQ(ErrorOf([] { LeadingValue(u"1e999"); }), ErrorNumber::Overflow);
 }

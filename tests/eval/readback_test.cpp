@@ -101,7 +101,7 @@ TEST(ReadingResultsBack, GivesBackEveryShownExponentFormUnderBothMarks)
                              1e-16, 1e-100, -2.5e-17, 1.5e300, 4.9406564584124654e-324};
     for (const RegionalMarks marks : {RegionalMarks::Greek(), RegionalMarks::English()}) {
         for (const double value : values) {
-            const QString shown = TextFromNumber(value, marks);
+            const QString shown = ToQString(TextFromNumber(value, marks));
             SCOPED_TRACE(shown.toStdString());
             ASSERT_TRUE(shown.contains(u'E'));
             EXPECT_EQ(Shown(Evaluate(shown, marks), marks), shown);

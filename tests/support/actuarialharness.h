@@ -48,7 +48,7 @@ private:
     static const Constants &Build(Constants &table, const std::vector<std::pair<QString, QString>> &entries)
     {
         for (const auto &[name, value] : entries)
-            table.Add(name, value);
+            table.Add(AsStdView(name), AsStdView(value));
         return table;
     }
 
@@ -60,7 +60,7 @@ private:
 // between the parentheses.
 inline double Called(Evaluator &evaluator, const char16_t *name, QStringView argument)
 {
-    return evaluator.EvaluateExpression(QString::fromUtf16(name) + u'(' + argument.toString() + u')');
+    return evaluator.EvaluateExpression(AsStdView(QString::fromUtf16(name) + u'(' + argument.toString() + u')'));
 }
 inline double getAnnuity(Evaluator &evaluator, QStringView argument) { return Called(evaluator, u"a", argument); }
 inline double getAx1n(Evaluator &evaluator, QStringView argument) { return Called(evaluator, u"ax1n", argument); }
@@ -69,7 +69,7 @@ inline double getAxn(Evaluator &evaluator, QStringView argument) { return Called
 // Ax receives the integer text that the dispatch made of its argument.
 inline double getAx(Evaluator &evaluator, QStringView ageText)
 {
-    return WholeLifeInsuranceAtAgeText(evaluator, ageText);
+    return WholeLifeInsuranceAtAgeText(evaluator, AsStdView(ageText));
 }
 
 // The error that the call raises, or nothing when it returns.
@@ -92,7 +92,7 @@ inline ::testing::AssertionResult RaisesNumber(const std::function<double()> &ca
         if (error.number == number)
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure()
-               << "raised " << error.number << " (" << error.description.toStdString() << "), expected "
+               << "raised " << error.number << " (" << ToQString(error.description).toStdString() << "), expected "
                << number;
     }
     return ::testing::AssertionFailure() << "returned " << value << ", expected error " << number;

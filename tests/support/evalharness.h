@@ -42,10 +42,10 @@ inline Evaluation Evaluate(const QString &text, RegionalMarks marks = RegionalMa
 {
     Constants table;
     for (const auto &[name, value] : constants)
-        table.Add(name, value);
+        table.Add(AsStdView(name), AsStdView(value));
     Evaluator evaluator(table, LoadedTable(), marks);
     try {
-        return {evaluator.EvaluateExpression(text), std::nullopt};
+        return {evaluator.EvaluateExpression(AsStdView(text)), std::nullopt};
     } catch (const CalcError &error) {
         return {std::nullopt, error};
     }
@@ -57,8 +57,8 @@ inline Evaluation Evaluate(const QString &text, RegionalMarks marks = RegionalMa
 inline QString Shown(const Evaluation &evaluation, RegionalMarks marks = RegionalMarks::Greek())
 {
     if (evaluation.value)
-        return TextFromNumber(*evaluation.value, marks);
-    return QStringLiteral("#%1 %2").arg(evaluation.error->number).arg(evaluation.error->description);
+        return ToQString(TextFromNumber(*evaluation.value, marks));
+    return QStringLiteral("#%1 %2").arg(evaluation.error->number).arg(ToQString(evaluation.error->description));
 }
 
 // One row of a case table: an expression and what it shows with Greek

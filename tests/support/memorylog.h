@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calculator/calculator.h"
+#include "cli/utf16.h"
 
 #include <QString>
 
@@ -13,11 +14,11 @@ namespace dalvino::test {
 // A log that keeps its records in memory and can be told to fail.
 class MemoryLog : public LogSink {
 public:
-    std::optional<QString> AppendRecord(const QString &label, const QString &text) override
+    std::optional<std::u16string> AppendRecord(std::u16string_view label, std::u16string_view text) override
     {
         if (failFromRecord && records.size() + 1 >= *failFromRecord)
-            return QStringLiteral("cannot write");
-        records.emplace_back(label, text);
+            return u"cannot write";
+        records.emplace_back(ToQString(label), ToQString(text));
         return std::nullopt;
     }
 

@@ -19,15 +19,16 @@ namespace dalvino::test {
 
 using Rows = std::vector<std::pair<QString, QString>>;
 
-// The request of the expression with the constants rows filled from the top.
-inline CalculationRequest RequestFor(const QString &expression, const Rows &rows = {})
+// The request of the expression with the constants rows filled from the top,
+// with Greek marks unless told otherwise.
+inline CalculationRequest RequestFor(const QString &expression, const Rows &rows = {},
+                                     RegionalMarks marks = RegionalMarks::Greek())
 {
     CalculationRequest request;
-    request.expressionText = expression;
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        request.nameTexts[row] = rows[row].first;
-        request.valueTexts[row] = rows[row].second;
-    }
+    request.expressionText = ToStdString(expression);
+    request.marks = marks;
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        request.constants.rows[row] = {ToStdString(rows[row].first), ToStdString(rows[row].second)};
     return request;
 }
 
@@ -36,10 +37,9 @@ inline QString ShownFor(const QString &expression, const Rows &rows = {},
                         RoundMode roundMode = RoundMode::Full)
 {
     Calculator calculator;
-    calculator.setRegionalMarks(RegionalMarks::Greek());
     calculator.setRoundMode(roundMode);
     const CalculationOutcome outcome = calculator.Calculate(RequestFor(expression, rows));
-    return outcome.failed ? outcome.errorDescription : outcome.resultText;
+    return ToQString(outcome.failed ? outcome.errorDescription : outcome.resultText);
 }
 
 // A long text as its length, its first and its last characters.

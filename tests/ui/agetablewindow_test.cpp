@@ -1,3 +1,4 @@
+#include "cli/utf16.h"
 #include "ui/agechart.h"
 #include "ui/agetabletext.h"
 #include "ui/agetablewindow.h"
@@ -81,8 +82,8 @@ QString AgeTableWindowTest::Described(const QString &expression)
 {
     Calculator calculator;
     CalculationRequest request;
-    request.expressionText = expression;
-    return calculator.Calculate(request).errorDescription;
+    request.expressionText = ToStdString(expression);
+    return ToQString(calculator.Calculate(request).errorDescription);
 }
 
 void AgeTableWindowTest::ctrl_t_tabulates_the_expression_box_over_the_default_ages()
@@ -159,7 +160,7 @@ void AgeTableWindowTest::main_window_constants_and_rounding_apply_and_a_row_name
 
 void AgeTableWindowTest::ctrl_c_copies_the_table_as_tab_separated_text()
 {
-    window().calculator().setRegionalMarks(RegionalMarks::Greek());
+    window().setRegionalMarks(RegionalMarks::Greek());
     QVERIFY(openTable(QStringLiteral("l(x)/3")));
     setAges(105, 108, 1);
     QGuiApplication::clipboard()->clear();
@@ -186,7 +187,7 @@ void AgeTableWindowTest::csv_follows_the_decimal_mark()
 {
     QFETCH(RegionalMarks, marks);
     QFETCH(QByteArray, csv);
-    window().calculator().setRegionalMarks(marks);
+    window().setRegionalMarks(marks);
     QVERIFY(openTable(QStringLiteral("l(x)/3")));
     setAges(105, 109, 2);
     QCOMPARE(tableWindow()->tableAsCsv(), csv);
@@ -203,7 +204,7 @@ void AgeTableWindowTest::csv_quotes_the_fields_that_need_it()
 {
     CalculationOutcome failed;
     failed.failed = true;
-    failed.errorDescription = QStringLiteral("Σφάλμα στον υπολογισμό της '\"a\";b,c' ως σταθεράς.");
+    failed.errorDescription = u"Σφάλμα στον υπολογισμό της '\"a\";b,c' ως σταθεράς.";
     const std::vector<AgeRow> rows{{7, failed}};
     QCOMPARE(AgeTableAsCsv(QStringLiteral("k,\"a\""), rows, RegionalMarks::English()),
              QStringLiteral("x,\"k,\"\"a\"\"\"\r\n7,\"Σφάλμα στον υπολογισμό της '\"\"a\"\";b,c' ως σταθεράς.\"\r\n")

@@ -1,3 +1,4 @@
+#include "cli/utf16.h"
 #include "ui/calculatorpanel.h"
 #include "ui/filelog.h"
 #include "ui/frmdalvino.h"
@@ -105,18 +106,18 @@ void MainWindowTest::failure_shows_a_plain_modal_box_and_empties_the_result()
     const QString expression = QStringLiteral("<b>x");
     type("ExprText", expression);
     Calculator reference;
-    reference.setRegionalMarks(RegionalMarks::English());
     CalculationRequest request = window().panel()->request();
+    request.marks = RegionalMarks::English();
     const CalculationOutcome expected = reference.Calculate(request);
     QVERIFY(expected.failed);
-    QVERIFY(expected.errorDescription.contains(u"<b>x"));
+    QVERIFY(ToQString(expected.errorDescription).contains(u"<b>x"));
 
     MessageBoxWatcher boxes;
     QTest::keyClick(control("ExprText"), Qt::Key_Return);
     QCOMPARE(boxes.shown().size(), 1);
     const MessageBoxWatcher::Shown &box = boxes.shown().first();
     QCOMPARE(box.title, QStringLiteral("dalvino"));
-    QCOMPARE(box.text, expected.errorDescription);
+    QCOMPARE(box.text, ToQString(expected.errorDescription));
     QCOMPARE(box.textFormat, Qt::PlainText);
     QCOMPARE(box.icon, QMessageBox::NoIcon);
     QCOMPARE(box.standardButtons, QMessageBox::StandardButtons(QMessageBox::Ok));

@@ -51,7 +51,7 @@ QByteArray ScratchWorkingDirectory::read(const QString &name) const
 bool WindowFixture::open()
 {
     window_ = std::make_unique<frmdalvino>();
-    window_->calculator().setRegionalMarks(RegionalMarks::English());
+    window_->setRegionalMarks(RegionalMarks::English());
     window_->show();
     return QTest::qWaitForWindowActive(window_.get());
 }

@@ -50,15 +50,11 @@ void ExpectAsOnTheDesktop(const Arguments &arguments)
     const auto *read = std::get_if<BatchOptions>(&web);
     ASSERT_NE(read, nullptr) << QString::fromStdU16String(std::get<BatchUsageError>(web).message).toStdString();
     for (std::size_t row = 0; row < std::size_t(kConstantRows); ++row) {
-        const bool given = row < read->rows.size();
-        EXPECT_EQ(QString::fromStdU16String(given ? read->rows[row].first : u""), options.rows.nameTexts[row]);
-        EXPECT_EQ(QString::fromStdU16String(given ? read->rows[row].second : u""), options.rows.valueTexts[row]);
+        SCOPED_TRACE(row);
+        EXPECT_TRUE(read->rows.rows[row] == options.rows.rows[row]);
     }
-    EXPECT_EQ(read->roundToThreeDecimals, options.roundMode == RoundMode::ThreeDecimals);
-    const RegionalMarks marks = read->marks == MarksChoice::Greek     ? RegionalMarks::Greek()
-                                : read->marks == MarksChoice::English ? RegionalMarks::English()
-                                                                      : kSystemMarks;
-    EXPECT_EQ(marks, options.marks);
+    EXPECT_EQ(read->roundMode, options.roundMode);
+    EXPECT_TRUE(read->marks == options.marks);
 }
 
 TEST(BatchOptions, ReadsTheOptionsOfABatchAsTheDesktopDoes)

@@ -1,56 +1,63 @@
-// Writes the benchmark texts where a script or a timing can feed them to a
-// batch command: for case NN, NN.txt holds its expression as one line,
-// NN.rows its constants rows as NAME=VALUE lines (the arguments of --const)
-// and NN.name the case's name.
+// Writes the benchmark texts where a script can feed them to a batch
+// command: for case NN, NN.txt holds its expression as one line and NN.rows
+// its constants rows as NAME=VALUE lines, the arguments of --const.
 
 #include "bench/cases.h"
-
-#include <QDir>
-#include <QFile>
+#include "web/utf8text.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <string>
 
 namespace {
 
-bool Write(const QString &path, const QByteArray &bytes)
+bool Write(const std::filesystem::path &path, const std::string &bytes)
 {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+    std::FILE *file = std::fopen(path.c_str(), "wb");
+    if (!file)
+        return false;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    return std::fclose(file) == 0 && written;
 }
 
-bool HoldsLineBreak(const QString &text)
+bool HoldsLineBreak(std::u16string_view text)
 {
-    return text.contains(u'\n') || text.contains(u'\r');
+    return text.find_first_of(u"\r\n") != std::u16string_view::npos;
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    using dalvino::web::ToUtf8;
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s DIRECTORY\n", argv[0]);
         return 2;
     }
-    const QDir directory(QString::fromLocal8Bit(argv[1]));
-    if (!directory.mkpath(u"."_qs)) {
-        std::fprintf(stderr, "cannot make %s\n", argv[1]);
+    const std::filesystem::path directory(argv[1]);
+    std::error_code made;
+    std::filesystem::create_directories(directory, made);
+    if (made) {
+        std::fprintf(stderr, "cannot make %s: %s\n", argv[1], made.message().c_str());
         return 1;
     }
     int number = 0;
     for (const dalvino::bench::Case &c : dalvino::bench::Cases()) {
-        QByteArray rows;
-        for (const auto &[name, value] : c.rows)
-            rows += (name + u'=' + value).toUtf8() + '\n';
+        std::string rows;
+        bool lineBreak = HoldsLineBreak(c.expression);
+        for (const auto &[name, value] : c.rows) {
+            rows += ToUtf8(name) + '=' + ToUtf8(value) + '\n';
+            lineBreak = lineBreak || HoldsLineBreak(name) || HoldsLineBreak(value);
+        }
         // A line break would split the case into two batch lines, or a row
         // into two.
-        if (HoldsLineBreak(c.expression) || rows.count('\n') != qsizetype(c.rows.size())
-            || rows.contains('\r')) {
+        if (lineBreak) {
             std::fprintf(stderr, "case \"%s\" holds a line break\n", c.name);
             return 1;
         }
-        const QString stem = directory.filePath(QString::number(number++).rightJustified(2, u'0'));
-        if (!Write(stem + u".txt"_qs, c.expression.toUtf8() + '\n') || !Write(stem + u".rows"_qs, rows)
-            || !Write(stem + u".name"_qs, QByteArray(c.name) + '\n')) {
+        const std::string stem = (number < 10 ? "0" : "") + std::to_string(number);
+        ++number;
+        if (!Write(directory / (stem + ".txt"), ToUtf8(c.expression) + '\n') || !Write(directory / (stem + ".rows"), rows)) {
             std::fprintf(stderr, "cannot write case \"%s\" to %s\n", c.name, argv[1]);
             return 1;
         }

@@ -19,16 +19,17 @@ using namespace dalvino;
 
 namespace {
 
-CalculationRequest RequestOf(const QJsonObject &object)
+CalculationRequest RequestOf(const QJsonObject &object, RegionalMarks marks)
 {
     CalculationRequest request;
-    request.expressionText = object.value(u"expression").toString();
+    request.expressionText = object.value(u"expression").toString().toStdU16String();
     const QJsonArray names = object.value(u"names").toArray();
     const QJsonArray values = object.value(u"values").toArray();
     for (int row = 0; row < kConstantRows; ++row) {
-        request.nameTexts[row] = names.at(row).toString();
-        request.valueTexts[row] = values.at(row).toString();
+        request.constants.rows[row].name = names.at(row).toString().toStdU16String();
+        request.constants.rows[row].value = values.at(row).toString().toStdU16String();
     }
+    request.marks = marks;
     return request;
 }
 
@@ -48,7 +49,7 @@ int main(int argc, char *argv[])
     const QJsonArray requests = QJsonDocument::fromJson(input.readAll()).array();
 
     Calculator calculator;
-    calculator.setRegionalMarks(arguments[2] == u"greek" ? RegionalMarks::Greek() : RegionalMarks::English());
+    const RegionalMarks marks = arguments[2] == u"greek" ? RegionalMarks::Greek() : RegionalMarks::English();
     FileLog log(arguments[1]);
     if (!log.Open())
         return 1;
@@ -56,7 +57,7 @@ int main(int argc, char *argv[])
     for (const QJsonValue &value : requests) {
         const QJsonObject object = value.toObject();
         calculator.setRoundMode(object.value(u"round3").toBool() ? RoundMode::ThreeDecimals : RoundMode::Full);
-        calculator.Calculate(RequestOf(object));
+        calculator.Calculate(RequestOf(object, marks));
     }
     log.Close();
     return 0;

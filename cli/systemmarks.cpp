@@ -1,20 +1,20 @@
-#include "numeric/regionalmarks.h"
+#include "cli/systemmarks.h"
 
 #include <QLocale>
 #include <QString>
 
 namespace dalvino {
 
-RegionalMarks RegionalMarks::FromSystem()
+RegionalMarks SystemRegionalMarks()
 {
     const QLocale locale = QLocale::system();
     const QString decimal = locale.decimalPoint();
     const QString grouping = locale.groupSeparator();
     RegionalMarks marks;
     if (decimal.size() == 1)
-        marks.decimal = decimal.front();
+        marks.decimal = decimal.front().unicode();
     // A locale without a grouping mark leaves none to skip.
-    marks.grouping = grouping.size() == 1 ? grouping.front() : QChar();
+    marks.grouping = grouping.size() == 1 ? grouping.front().unicode() : 0;
     return marks;
 }
 
