@@ -176,3 +176,27 @@ test('ΤΕΛΟΣ closes every open window of the page and clears the boxes', asy
   });
   await page.close();
 });
+
+test('the keyboard reaches every menu item and ΤΕΛΟΣ: Alt, the arrow keys and Enter', async () => {
+  const page = await openPage(browser, site.url, { language: 'en-US' });
+  await fillRequest(page, { expression: '1000*D(13)/D(10)' });
+  await page.focus('#ExprText');
+  // Alt, then right to ΠΡΟΣΕΓΓΙΣΗ, down into it, Enter on ΜΕΧΡΙ 3 ΨΗΦΙΑ.
+  await page.keyboard.press('Alt');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'help');
+  await page.keyboard.press('ArrowRight');
+  await page.keyboard.press('ArrowDown');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'tria');
+  await page.keyboard.press('Enter');
+  assert.equal(await page.$eval('#tria', item => item.getAttribute('aria-checked')), 'true');
+  await calculate(page);
+  assert.equal(await resultText(page), desktopAnswer({ expression: '1000*D(13)/D(10)', round3: true, marks: 'english' }).value);
+  // Along the bar to ΤΕΛΟΣ, which has no menu: Enter ends at once.
+  await page.keyboard.press('Alt');
+  for (let step = 0; step < 3; ++step)
+    await page.keyboard.press('ArrowRight');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'telos');
+  await page.keyboard.press('Enter');
+  assert.equal(await page.$eval('#ExprText', box => box.value), '');
+  await page.close();
+});

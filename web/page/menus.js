@@ -93,6 +93,29 @@ export function setUpMenuBar(bar, commands) {
     }
   }
 
+  // Alt pressed and let go alone, or F10, puts the keyboard on the menu
+  // bar, as in the desktop's window; the arrow keys and Enter go on from
+  // there.
+  let altAlone = false;
+  document.addEventListener('keydown', event => {
+    altAlone = event.key === 'Alt' && !event.repeat;
+    if (event.key === 'F10' && !event.altKey && !event.ctrlKey && !event.shiftKey) {
+      event.preventDefault();
+      entries[0].focus();
+    }
+  });
+  document.addEventListener('keyup', event => {
+    if (event.key === 'Alt' && altAlone && !document.querySelector('dialog:modal')) {
+      event.preventDefault();
+      if (bar.contains(document.activeElement)) {
+        closeAll();
+      } else {
+        entries[0].focus();
+      }
+    }
+    altAlone = false;
+  });
+
   document.addEventListener('pointerdown', event => {
     if (!bar.contains(event.target))
       closeAll();
