@@ -200,3 +200,19 @@ test('the keyboard reaches every menu item and ΤΕΛΟΣ: Alt, the arrow keys a
   assert.equal(await page.$eval('#ExprText', box => box.value), '');
   await page.close();
 });
+
+test('a line break pasted into a box becomes one space, as in the desktop\'s boxes', async () => {
+  const page = await openPage(browser, site.url);
+  const pasted = await page.evaluate(() => ['ExprText', 'NameText_1', 'ValueText_4'].map(id => {
+    const box = document.getElementById(id);
+    box.value = 'ab';
+    box.focus();
+    box.setSelectionRange(1, 1);
+    const data = new DataTransfer();
+    data.setData('text/plain', '1\r\n2\n3\r4\u20285');
+    box.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
+    return box.value;
+  }));
+  assert.deepEqual(pasted, Array(3).fill('a1 2 3 4 5b'));
+  await page.close();
+});

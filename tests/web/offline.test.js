@@ -3,9 +3,16 @@
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
 import {
-  serveSite, launchBrowser, openPage, fillRequest, calculate, resultText, chooseMenuItem, desktopAnswer,
+  serveSite, launchBrowser, openPage, fillRequest, calculate, resultText, chooseMenuItem, desktopAnswer, siteDir,
 } from './support/harness.js';
+
+function siteFiles(dir, prefix = '') {
+  return fs.readdirSync(dir, { withFileTypes: true }).flatMap(entry =>
+    entry.isDirectory() ? siteFiles(path.join(dir, entry.name), `${prefix}${entry.name}/`) : [`${prefix}${entry.name}`]);
+}
 
 test('the page calculates and shows its help with the server gone after the first visit', async () => {
   const site = await serveSite();
@@ -17,6 +24,15 @@ test('the page calculates and shows its help with the server gone after the firs
       if (!navigator.serviceWorker.controller)
         await new Promise(resolve => navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true }));
     });
+    // Every file of the site is kept, whichever part of the page needs it.
+    const kept = await page.evaluate(async () => {
+      const names = [];
+      for (const key of await caches.keys())
+        names.push(...(await (await caches.open(key)).keys()).map(request => new URL(request.url).pathname.slice(1)));
+      return names;
+    });
+    const missing = siteFiles(siteDir).filter(name => name !== 'service-worker.js' && !kept.includes(name));
+    assert.deepEqual(missing, []);
     site.stop();
     await new Promise(resolve => setTimeout(resolve, 200));
     const offline = await fetch(site.url).then(() => 'answered', () => 'gone');

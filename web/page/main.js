@@ -8,6 +8,7 @@ import { showMessage, closeMessage } from './message.js';
 import { showHelpPage } from './helppages.js';
 import { closeToolWindows } from './toolwindow.js';
 import { setUpMenuBar } from './menus.js';
+import { keepOnOneLine } from './oneline.js';
 import { appendRecords, allRecords, LogWriteFailure } from './storage.js';
 import { encodeLog, LogFileName } from './logfile.js';
 import { History, historyEntry, attachRecall } from './history.js';
@@ -32,6 +33,7 @@ const state = {
 
 buildConstantsRows();
 clearBoxes();
+keepOnOneLine(document.body);
 const history = new History();
 const recall = attachRecall(expressionBox, history);
 window_.setAttribute('aria-busy', 'true');
@@ -88,6 +90,8 @@ function buildConstantsRows() {
     for (const [box, id, label] of [[name, `NameText_${row}`, 'ΟΝΟΜΑΣΙΑ'], [value, `ValueText_${row}`, 'ΤΙΜΗ']]) {
       box.type = 'text';
       box.id = id;
+      // As long as the desktop's boxes take.
+      box.maxLength = 32767;
       box.spellcheck = false;
       box.autocapitalize = 'off';
       box.setAttribute('enterkeyhint', 'go');

@@ -5,7 +5,7 @@
 const CacheName = 'dalvino-1';
 const PageFiles = [
   './', 'index.html', 'style.css', 'manifest.webmanifest',
-  'main.js', 'core.js', 'marks.js', 'beep.js', 'message.js', 'menus.js', 'toolwindow.js', 'helppages.js',
+  'main.js', 'core.js', 'marks.js', 'beep.js', 'message.js', 'menus.js', 'oneline.js', 'toolwindow.js', 'helppages.js',
   'storage.js', 'logfile.js', 'windows1253.js', 'history.js', 'historywindow.js',
   'agetablewindow.js', 'agetabletext.js', 'agechart.js',
   'dalvino.js', 'dalvino.wasm',
