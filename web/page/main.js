@@ -52,7 +52,9 @@ const menuBar = setUpMenuBar(document.querySelector('.menu-bar'), {
   telos: endSession,
 });
 document.addEventListener('keydown', event => {
-  if (event.ctrlKey && !event.altKey && !event.shiftKey && event.key.toLowerCase() === 'h') {
+  // Nothing runs while the message of a failure is open, as on the desktop.
+  if (event.ctrlKey && !event.altKey && !event.shiftKey && event.key.toLowerCase() === 'h'
+      && !document.querySelector('dialog:modal')) {
     event.preventDefault();
     showHistory();
   }
@@ -167,7 +169,8 @@ function saveFile(name, bytes, type) {
   link.href = url;
   link.download = name;
   link.click();
-  setTimeout(() => URL.revokeObjectURL(url), 0);
+  // Some browsers read the file only after the click has returned.
+  setTimeout(() => URL.revokeObjectURL(url), 10000);
 }
 
 function showHistory() {
