@@ -4,8 +4,10 @@
 // in the WebAssembly build.
 //
 // For each case one line: the median time of one request in microseconds
-// (of 7 samples, each some 50 ms of repeated requests after one that forms
-// the columns), a tab and the case's name.
+// (of 7 samples, each some 50 ms of repeated requests, after 0.2 s of them
+// to warm up: node first runs the code from a quick baseline compiler and
+// puts the optimised code in place only after many calls), a tab and the
+// case's name.
 
 #include "bench/cases.h"
 
@@ -29,9 +31,19 @@ double MedianTime(Calculator &calculator, const CalculationRequest &request)
 {
     constexpr int kSamples = 7;
     constexpr double kSampleSeconds = 0.05;
+    constexpr double kWarmUpSeconds = 0.2;
     const Clock::time_point first = Clock::now();
-    calculator.Calculate(request);
-    const double once = std::max(SecondsOf(Clock::now() - first), 1e-7);
+    long warmUps = 0;
+    do {
+        calculator.Calculate(request);
+        ++warmUps;
+    } while (SecondsOf(Clock::now() - first) < kWarmUpSeconds);
+    // The last half of the warm-up, where the code is settled, sets the size
+    // of a sample.
+    const Clock::time_point half = Clock::now();
+    for (long i = 0; i < warmUps / 2 + 1; ++i)
+        calculator.Calculate(request);
+    const double once = std::max(SecondsOf(Clock::now() - half) / double(warmUps / 2 + 1), 1e-8);
     const long repetitions = std::max(1L, long(kSampleSeconds / once));
     std::vector<double> samples;
     for (int sample = 0; sample < kSamples; ++sample) {

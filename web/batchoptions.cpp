@@ -1,6 +1,7 @@
 #include "web/batchoptions.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,16 @@ namespace {
 
 using std::u16string;
 using std::u16string_view;
+
+// One message from its pieces, built in one place rather than at every
+// refusal.
+u16string Message(std::initializer_list<u16string_view> pieces)
+{
+    u16string message;
+    for (const u16string_view piece : pieces)
+        message += piece;
+    return message;
+}
 
 enum class Takes { Nothing, Value };
 
@@ -54,7 +65,7 @@ std::optional<u16string> OptionTakenAsValue(const std::vector<u16string> &argume
             continue;
         const u16string &value = arguments[at + 1];
         if (OptionNamedBy(value))
-            return u"Λείπει η τιμή της επιλογής '" + argument + u"': το '" + value + u"' είναι άλλη επιλογή.";
+            return Message({u"Λείπει η τιμή της επιλογής '", argument, u"': το '", value, u"' είναι άλλη επιλογή."});
         ++at; // the value, whatever it is
     }
     return std::nullopt;
@@ -63,11 +74,12 @@ std::optional<u16string> OptionTakenAsValue(const std::vector<u16string> &argume
 // What the arguments say before any option is checked for sense: the
 // options found with their values, and the faults of form in the order the
 // desktop's parser meets them.
+// The views are into the arguments.
 struct Scanned {
-    std::vector<std::pair<u16string_view, u16string>> found; // name, value
-    std::vector<u16string> unknown;                            // names as written, without dashes
-    std::optional<u16string> lastFault;                        // the last missing or unexpected value
-    std::vector<u16string> positional;
+    std::vector<std::pair<u16string_view, u16string_view>> found; // name, value
+    std::vector<u16string_view> unknown;                            // names as written, without dashes
+    std::optional<u16string> lastFault;                             // the last missing or unexpected value
+    std::vector<u16string_view> positional;
 };
 
 Scanned Scan(const std::vector<u16string> &arguments)
@@ -75,7 +87,7 @@ Scanned Scan(const std::vector<u16string> &arguments)
     Scanned scanned;
     bool onlyPositional = false;
     for (std::size_t at = 0; at < arguments.size(); ++at) {
-        const u16string &argument = arguments[at];
+        const u16string_view argument = arguments[at];
         if (onlyPositional || !argument.starts_with(u'-') || argument.size() == 1) {
             scanned.positional.push_back(argument);
             continue;
@@ -91,7 +103,7 @@ Scanned Scan(const std::vector<u16string> &arguments)
             continue;
         }
         const std::size_t equals = argument.find(u'=');
-        const u16string name = argument.substr(2, equals == u16string::npos ? u16string::npos : equals - 2);
+        const u16string_view name = argument.substr(2, equals == u16string::npos ? u16string::npos : equals - 2);
         const Known *known = OptionNamedBy(argument);
         if (!known || !known->batch) {
             scanned.unknown.push_back(name);
@@ -99,9 +111,9 @@ Scanned Scan(const std::vector<u16string> &arguments)
         }
         if (known->takes == Takes::Nothing) {
             if (equals != u16string::npos)
-                scanned.lastFault = u"Η επιλογή '" + argument.substr(0, equals) + u"' δεν παίρνει τιμή.";
+                scanned.lastFault = Message({u"Η επιλογή '", argument.substr(0, equals), u"' δεν παίρνει τιμή."});
             else
-                scanned.found.emplace_back(known->name, u16string());
+                scanned.found.emplace_back(known->name, u16string_view());
             continue;
         }
         if (equals != u16string::npos) {
@@ -109,7 +121,7 @@ Scanned Scan(const std::vector<u16string> &arguments)
         } else if (at + 1 < arguments.size()) {
             scanned.found.emplace_back(known->name, arguments[++at]);
         } else {
-            scanned.lastFault = u"Λείπει η τιμή της επιλογής '" + argument + u"'.";
+            scanned.lastFault = Message({u"Λείπει η τιμή της επιλογής '", argument, u"'."});
         }
     }
     return scanned;
@@ -121,9 +133,9 @@ u16string DecimalText(int number)
     return u16string(digits.begin(), digits.end());
 }
 
-std::vector<u16string> ValuesOf(const Scanned &scanned, u16string_view name)
+std::vector<u16string_view> ValuesOf(const Scanned &scanned, u16string_view name)
 {
-    std::vector<u16string> values;
+    std::vector<u16string_view> values;
     for (const auto &[found, value] : scanned.found) {
         if (found == name)
             values.push_back(value);
@@ -133,17 +145,17 @@ std::vector<u16string> ValuesOf(const Scanned &scanned, u16string_view name)
 
 std::optional<u16string> ReadConstants(const Scanned &scanned, BatchOptions &options)
 {
-    const std::vector<u16string> definitions = ValuesOf(scanned, u"const");
+    const std::vector<u16string_view> definitions = ValuesOf(scanned, u"const");
     if (definitions.size() > std::size_t(kConstantRows)) {
-        return u"Η επιλογή '--const' δίνεται έως " + DecimalText(kConstantRows)
-               + u" φορές, όσες οι γραμμές του πίνακα σταθερών.";
+        return Message({u"Η επιλογή '--const' δίνεται έως ", DecimalText(kConstantRows),
+                        u" φορές, όσες οι γραμμές του πίνακα σταθερών."});
     }
     for (std::size_t row = 0; row < definitions.size(); ++row) {
-        const u16string &definition = definitions[row];
+        const u16string_view definition = definitions[row];
         const std::size_t equals = definition.find(u'=');
         if (equals == u16string::npos)
-            return u"Η επιλογή '--const' θέλει NAME=VALUE, όχι '" + definition + u"'.";
-        options.rows.rows[row] = {definition.substr(0, equals), definition.substr(equals + 1)};
+            return Message({u"Η επιλογή '--const' θέλει NAME=VALUE, όχι '", definition, u"'."});
+        options.rows.rows[row] = {u16string(definition.substr(0, equals)), u16string(definition.substr(equals + 1))};
     }
     return std::nullopt;
 }
@@ -152,19 +164,19 @@ std::optional<u16string> ReadConstants(const Scanned &scanned, BatchOptions &opt
 // twice is a fault of its own.
 std::optional<u16string> ReadMarks(const Scanned &scanned, BatchOptions &options)
 {
-    const std::vector<u16string> names = ValuesOf(scanned, u"marks");
+    const std::vector<u16string_view> names = ValuesOf(scanned, u"marks");
     if (names.empty())
         return std::nullopt;
     std::optional<u16string> fault;
     if (names.size() > 1)
         fault = u"Η επιλογή '--marks' δίνεται μία φορά μόνο.";
-    const u16string &name = names.back();
+    const u16string_view name = names.back();
     if (name == u"greek")
         options.marks = RegionalMarks::Greek();
     else if (name == u"english")
         options.marks = RegionalMarks::English();
     else if (!fault)
-        fault = u"Η επιλογή '--marks' δέχεται greek ή english, όχι '" + name + u"'.";
+        fault = Message({u"Η επιλογή '--marks' δέχεται greek ή english, όχι '", name, u"'."});
     return fault;
 }
 
@@ -176,14 +188,14 @@ ParsedBatchOptions ParseBatchOptions(const std::vector<u16string> &arguments)
         return BatchUsageError{*fault};
     const Scanned scanned = Scan(arguments);
     if (!scanned.unknown.empty()) {
-        const u16string &name = scanned.unknown.front();
-        return BatchUsageError{u"Άγνωστη επιλογή '" + u16string(name.size() == 1 ? u"-" : u"--") + name + u"'."};
+        const u16string_view name = scanned.unknown.front();
+        return BatchUsageError{Message({u"Άγνωστη επιλογή '", name.size() == 1 ? u"-" : u"--", name, u"'."})};
     }
     if (scanned.lastFault)
         return BatchUsageError{*scanned.lastFault};
     if (!scanned.positional.empty()) {
-        return BatchUsageError{u"Απρόσμενο όρισμα '" + scanned.positional.front()
-                               + u"'. Μια παράσταση δίνεται με την επιλογή --eval."};
+        return BatchUsageError{Message({u"Απρόσμενο όρισμα '", scanned.positional.front(),
+                                        u"'. Μια παράσταση δίνεται με την επιλογή --eval."})};
     }
 
     BatchOptions options;
