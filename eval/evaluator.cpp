@@ -109,6 +109,28 @@ double IntegerQuotientOrRemainder(char16_t op, double left, double right)
     return op == u'\\' ? double(dividend / divisor) : double(dividend % divisor);
 }
 
+// Whether the text holds a space. A text box may hold 32767 characters, so
+// the search takes blocks with no exit inside them, which the compiler turns
+// into vector instructions; only the end of a block may stop it.
+bool HoldsASpace(std::u16string_view text)
+{
+    constexpr std::size_t kBlock = 64;
+    std::size_t i = 0;
+    for (; i + kBlock <= text.size(); i += kBlock) {
+        const char16_t *block = text.data() + i;
+        unsigned spaces = 0;
+        for (std::size_t k = 0; k < kBlock; ++k)
+            spaces |= block[k] == u' ';
+        if (spaces)
+            return true;
+    }
+    for (; i < text.size(); ++i) {
+        if (text[i] == u' ')
+            return true;
+    }
+    return false;
+}
+
 // Where a piece of the working copy stands in the text as typed, which may
 // hold spaces that the working copy has not.
 TextSpan SpanAsTyped(std::u16string_view typed, std::u16string_view work, std::u16string_view piece)
@@ -211,7 +233,7 @@ double Evaluator::EvaluateExpression(std::u16string_view text)
 
     std::u16string stripped;
     std::u16string_view work = text;
-    if (text.find(u' ') != std::u16string_view::npos) {
+    if (HoldsASpace(text)) {
         stripped = text;
         stripped.erase(std::remove(stripped.begin(), stripped.end(), u' '), stripped.end());
         work = stripped;

@@ -167,5 +167,23 @@ TEST(EvaluateExpression, AcceptsWorkingCopiesUpTo32766Characters)
     EXPECT_EQ(Shown(Evaluate(longest + u'0')), u"#6 Υπερχείλιση"_s);
 }
 
+TEST(EvaluateExpression, IgnoresASpaceWhereverItStandsInALongText)
+{
+    // 200 characters, long enough that the search for spaces takes blocks;
+    // a space at each position, and 32767 digits that one space brings
+    // within the limit.
+    const QString chain = u"1"_s + u"+1"_s.repeated(99) + u"+"_s;
+    for (qsizetype at = 0; at <= chain.size(); ++at) {
+        QString spaced = chain + u"0"_s;
+        spaced.insert(at, u' ');
+        SCOPED_TRACE(at);
+        EXPECT_EQ(Shown(Evaluate(spaced)), u"100"_s);
+    }
+    QString digits = QString(32766, u'0');
+    EXPECT_EQ(Shown(Evaluate(digits + u'7')), u"#6 Υπερχείλιση"_s);
+    digits.insert(20000, u' ');
+    EXPECT_EQ(Shown(Evaluate(digits)), u"0"_s);
+}
+
 } // namespace
 } // namespace dalvino

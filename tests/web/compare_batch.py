@@ -19,6 +19,7 @@ Exit status 0 when they agree, 1 when not, 77 when the driver is missing
 import argparse
 import os
 import shlex
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -202,8 +203,9 @@ def main():
     options = parser.parse_args()
 
     driver = shlex.split(options.driver)
-    script = next((word for word in driver if word.endswith(".js")), driver[0])
-    if not os.path.exists(script):
+    script = next((word for word in driver if word.endswith(".js")), None)
+    if not (os.path.exists(script) if script else shutil.which(driver[0])):
+        script = script or driver[0]
         print(f"no driver at {script}: build it with the wasm preset first", file=sys.stderr)
         return 1 if os.environ.get("DALVINO_REQUIRE_WEB_DRIVER") else SKIPPED
     comparison = Comparison([options.desktop], driver)

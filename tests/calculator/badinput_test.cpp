@@ -1,9 +1,14 @@
 // Texts that a user can paste into the boxes: each gets its own error or its
 // value, at once, whatever its length or nesting.
 
+#include "eval/builtins.h"
 #include "support/requestharness.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+#include <variant>
 
 namespace dalvino {
 namespace {
@@ -66,75 +71,66 @@ TEST(BadInput, LongRunsOfSigns)
     });
 }
 
-// Every built-in name with an empty, a huge, a negative and a non-integral
-// argument. The one-letter names written with empty parentheses are only
-// three characters long, so they are no calls at all.
+// Every built-in of the table with an empty, a huge, a negative and a
+// non-integral argument, so that a new built-in is tried too. The one-letter
+// names written with empty parentheses are only three characters long, so
+// they are no calls at all.
 TEST(BadInput, EveryBuiltinNameWithAwkwardArguments)
 {
     const QString notAnInteger = u"Το όρισμα  2,5  δεν είναι ακέραιος"_s;
     const QString missingLeading = u" Απουσία ακεραίου ορίσματος "_s;
-    std::vector<RequestCase> cases = {
-        {"sin()", u"sin()"_s, u"0"_s},
-        {"sin(1E300)", u"sin(1E300)"_s, u"-0,817881912115909"_s},
-        {"sin(-1)", u"sin(-1)"_s, u"-0,841470984807897"_s},
-        {"sin(2,5)", u"sin(2,5)"_s, u"0,598472144103957"_s},
-        {"cos()", u"cos()"_s, u"1"_s},
-        {"cos(1E300)", u"cos(1E300)"_s, u"-0,575386111957549"_s},
-        {"cos(-1)", u"cos(-1)"_s, u"0,54030230586814"_s},
-        {"cos(2,5)", u"cos(2,5)"_s, u"-0,801143615546934"_s},
-        {"tan()", u"tan()"_s, u"0"_s},
-        {"tan(1E300)", u"tan(1E300)"_s, u"1,42144882387472"_s},
-        {"tan(-1)", u"tan(-1)"_s, u"-1,5574077246549"_s},
-        {"tan(2,5)", u"tan(2,5)"_s, u"-0,74702229723866"_s},
-        {"atn()", u"atn()"_s, u"0"_s},
-        {"atn(1E300)", u"atn(1E300)"_s, u"1,5707963267949"_s},
-        {"atn(-1)", u"atn(-1)"_s, u"-0,785398163397448"_s},
-        {"atn(2,5)", u"atn(2,5)"_s, u"1,19028994968253"_s},
-        {"sqr()", u"sqr()"_s, u"0"_s},
-        {"sqr(1E300)", u"sqr(1E300)"_s, u"1E+150"_s},
-        {"sqr(-1)", u"sqr(-1)"_s, kInvalidArgument},
-        {"sqr(2,5)", u"sqr(2,5)"_s, u"1,58113883008419"_s},
-        {"exp()", u"exp()"_s, u"1"_s},
-        {"exp(1E300)", u"exp(1E300)"_s, kOverflow},
-        {"exp(-1)", u"exp(-1)"_s, u"0,367879441171442"_s},
-        {"exp(2,5)", u"exp(2,5)"_s, u"12,1824939607035"_s},
-        {"log()", u"log()"_s, kInvalidArgument},
-        {"log(1E300)", u"log(1E300)"_s, u"690,775527898214"_s},
-        {"log(-1)", u"log(-1)"_s, kInvalidArgument},
-        {"log(2,5)", u"log(2,5)"_s, u"0,916290731874155"_s},
-        {"factorial()", u"factorial()"_s, u"1"_s},
-        {"factorial(1E300)", u"factorial(1E300)"_s, kOverflow},
-        {"factorial(-1)", u"factorial(-1)"_s, u"1"_s},
-        {"factorial(2,5)", u"factorial(2,5)"_s, u"Το όρισμα στην Factorial(2,5) δεν είναι ακέραιος"_s},
+    // What the functions of a value show for (), (1E300), (-1) and (2,5).
+    const std::map<QString, std::array<QString, 4>> valueFunctions = {
+        {u"sin"_s, {u"0"_s, u"-0,817881912115909"_s, u"-0,841470984807897"_s, u"0,598472144103957"_s}},
+        {u"cos"_s, {u"1"_s, u"-0,575386111957549"_s, u"0,54030230586814"_s, u"-0,801143615546934"_s}},
+        {u"tan"_s, {u"0"_s, u"1,42144882387472"_s, u"-1,5574077246549"_s, u"-0,74702229723866"_s}},
+        {u"atn"_s, {u"0"_s, u"1,5707963267949"_s, u"-0,785398163397448"_s, u"1,19028994968253"_s}},
+        {u"sqr"_s, {u"0"_s, u"1E+150"_s, kInvalidArgument, u"1,58113883008419"_s}},
+        {u"exp"_s, {u"1"_s, kOverflow, u"0,367879441171442"_s, u"12,1824939607035"_s}},
+        {u"log"_s, {kInvalidArgument, u"690,775527898214"_s, kInvalidArgument, u"0,916290731874155"_s}},
+        {u"factorial"_s, {u"1"_s, kOverflow, u"1"_s, u"Το όρισμα στην Factorial(2,5) δεν είναι ακέραιος"_s}},
     };
-    // The columns and the survivors: an age outside the table, an integer
-    // argument outside the 32-bit range, or the message of a non-integer.
-    for (const char16_t *name : {u"l", u"q", u"D", u"N", u"S", u"C", u"M", u"R", u"a"}) {
-        const QString n = QString::fromUtf16(name);
-        cases.push_back({"empty parentheses", n + u"()"_s, NotAConstant(n + u"()"_s)});
-        cases.push_back({"huge", n + u"(1E300)"_s, kOverflow});
-        cases.push_back({"negative", n + u"(-1)"_s, kOutOfRange});
-        cases.push_back({"non-integral", n + u"(2,5)"_s, notAnInteger});
+    std::vector<RequestCase> cases;
+    for (const Builtin &builtin : Builtins()) {
+        const QString n = QString::fromUtf16(builtin.name);
+        if (std::holds_alternative<Value>(builtin.preparation)) {
+            const auto shown = valueFunctions.find(n);
+            ASSERT_NE(shown, valueFunctions.end()) << n.toStdString() << " needs its values here";
+            const QString arguments[] = {u"()"_s, u"(1E300)"_s, u"(-1)"_s, u"(2,5)"_s};
+            for (std::size_t i = 0; i < 4; ++i)
+                cases.push_back({"a function of a value", n + arguments[i], shown->second[i]});
+        } else if (n.size() == 1) {
+            // The columns, the survivors and the annuity: an age outside the
+            // table, an integer argument outside the 32-bit range, or the
+            // message of a non-integer.
+            cases.push_back({"empty parentheses", n + u"()"_s, NotAConstant(n + u"()"_s)});
+            cases.push_back({"huge", n + u"(1E300)"_s, kOverflow});
+            cases.push_back({"negative", n + u"(-1)"_s, kOutOfRange});
+            cases.push_back({"non-integral", n + u"(2,5)"_s, notAnInteger});
+        } else if (std::holds_alternative<IntegerText>(builtin.preparation)) {
+            // Ax: the empty argument is the age 0.
+            cases.push_back({"empty", n + u"()"_s, u"9,53605956483089E-02"_s});
+            cases.push_back({"huge", n + u"(1E300)"_s, kOverflow});
+            cases.push_back({"negative", n + u"(-1)"_s, kOutOfRange});
+            cases.push_back({"non-integral", n + u"(2,5)"_s, notAnInteger});
+        } else {
+            // The insurances of x:n.
+            cases.push_back({"empty", n + u"()"_s, missingLeading});
+            cases.push_back({"huge age", n + u"(1E300:1)"_s, kOverflow});
+            cases.push_back({"huge term", n + u"(30:1E300)"_s, kOverflow});
+            cases.push_back({"negative age", n + u"(-1:1)"_s, kOutOfRange});
+            cases.push_back({"non-integral age", n + u"(2,5:1)"_s, notAnInteger});
+            cases.push_back({"non-integral term", n + u"(30:2,5)"_s, notAnInteger});
+        }
     }
-    for (const char16_t *name : {u"Axn1", u"Axn", u"Ax1n"}) {
-        const QString n = QString::fromUtf16(name);
-        cases.push_back({"empty", n + u"()"_s, missingLeading});
-        cases.push_back({"huge age", n + u"(1E300:1)"_s, kOverflow});
-        cases.push_back({"huge term", n + u"(30:1E300)"_s, kOverflow});
-        cases.push_back({"negative age", n + u"(-1:1)"_s, kOutOfRange});
-        cases.push_back({"non-integral age", n + u"(2,5:1)"_s, notAnInteger});
-        cases.push_back({"non-integral term", n + u"(30:2,5)"_s, notAnInteger});
-    }
-    cases.push_back({"Ax huge", u"Ax(1E300)"_s, kOverflow});
-    cases.push_back({"Ax negative", u"Ax(-1)"_s, kOutOfRange});
-    cases.push_back({"Ax non-integral", u"Ax(2,5)"_s, notAnInteger});
     cases.push_back({"a huge term", u"a(30:1E300)"_s, kOverflow});
     cases.push_back({"a non-integral three-part term", u"a(30:35:2,5)"_s,
                      u"Απουσία ακεραίου ορίσματος στην a(30:35:2,5)"_s});
     ExpectRequestsShow(cases);
-    // The empty argument of Ax is the age 0.
-    EXPECT_EQ(ShownFor(u"ax()"_s), u"9,53605956483089E-02"_s);
+    // Names are compared without regard to case.
+    EXPECT_EQ(ShownFor(u"AX()"_s), u"9,53605956483089E-02"_s);
     EXPECT_EQ(ShownFor(u"Ax(0)"_s), u"9,53605956483089E-02"_s);
+    EXPECT_EQ(ShownFor(u"SIN(2,5)"_s), u"0,598472144103957"_s);
 }
 
 TEST(BadInput, CharactersOutsideTheBasicPlaneAndLoneSurrogates)

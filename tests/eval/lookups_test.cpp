@@ -1,5 +1,7 @@
-// Faults that the benchmarks found, each kept as the smallest
-// request that showed it.
+// What the evaluation looks up once for the whole expression and shares
+// among its pieces: the value of a constant, read once however often its name
+// stands in the text; the colons of the argument lists, found through the
+// expression's index, each within its own argument.
 
 #include "support/requestharness.h"
 
@@ -14,8 +16,8 @@ using namespace Qt::Literals::StringLiterals;
 using namespace test;
 
 // A name used at every operand of a long chain, its value box filled to the
-// brim: reading the whole value text afresh at every use took seconds.
-TEST(Findings, ReadsALongConstantValueOncePerCalculation)
+// brim: reading the whole value text afresh at every use would take seconds.
+TEST(ConstantValues, AreReadOncePerCalculation)
 {
     const QString chain = u"k"_s + u"+k"_s.repeated(16382);
     const Rows rows = {{u"k"_s, u"0,"_s + u"0"_s.repeated(32764) + u"1"_s}};
@@ -32,11 +34,11 @@ TEST(Findings, ReadsALongConstantValueOncePerCalculation)
     EXPECT_EQ(ShownFor(chain, bad), kOverflow);
 }
 
-// The argument of every level of a(a(a(...))) was searched anew for its
-// colons, time that grew with the square of the depth. The search now goes
-// through the index of the whole expression, and must still keep to the
+// Searching the argument of every level of a(a(a(...))) anew for its colons
+// would take time that grows with the square of the depth, so the search
+// goes through the index of the whole expression; it must still keep to the
 // argument it is asked about.
-TEST(Findings, FindsTheColonsOfEachArgumentWithinItsOwnText)
+TEST(ArgumentColons, AreFoundWithinEachArgumentsOwnText)
 {
     ExpectRequestsShow({
         // A later call's colon lies outside the argument 30.
