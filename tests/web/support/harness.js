@@ -59,7 +59,6 @@ export async function launchBrowser() {
   const args = [
     '--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`,
-    '--autoplay-policy=no-user-gesture-required',
   ];
   if (process.getuid?.() === 0)
     args.push('--no-sandbox');
