@@ -10,7 +10,11 @@ packages="
   xvfb xauth
   dpkg-dev file appstream desktop-file-utils man-db
   emscripten nodejs python3
+  chromium
 "
+# The page's tests drive Chromium with puppeteer-core, which npm fetches.
+# A node that brings its own npm needs no Debian package for it.
+command -v npm >/dev/null 2>&1 || packages="$packages npm"
 # Another apt-get at work (an unattended upgrade, a second shell) holds the
 # dpkg lock: wait for it, up to ten minutes, instead of failing at once.
 wait_for_dpkg="-o DPkg::Lock::Timeout=600"

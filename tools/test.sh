@@ -14,6 +14,13 @@ cmake --build --preset sanitize
 DALVINO_REQUIRE_WEB_DRIVER=1 ctest --preset sanitize
 tests=$(ctest --preset sanitize -N | sed -n 's/^Total Tests: //p')
 
+# The web page in headless Chromium, against the desktop's answers and log.
+# npm fetches puppeteer-core from the lock file and runs no install scripts,
+# so no browser is ever downloaded; Debian's Chromium is driven.
+sh tools/web.sh build
+(cd web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund)
+node --test tests/web/
+
 # The Debian package, from a Release build of its own, and its contents.
 sh tests/package/check-package.sh
 
@@ -35,4 +42,4 @@ build/bench/bench/dalvino_bench --benchmark_min_time=0.001
 build/bench/bench/dalvino_peakmem --check
 
 # Reached only when no stage above failed (set -e).
-echo "test.sh: every stage passed: $tests tests (sanitizers, the node driver against the desktop among them), the package check, 60 s of fuzzing, the benchmarks and their memory allowance"
+echo "test.sh: every stage passed: $tests tests (sanitizers, the node driver against the desktop among them), the web page in Chromium, the package check, 60 s of fuzzing, the benchmarks and their memory allowance"

@@ -1,0 +1,177 @@
+// What every test of the page needs: the built page served on localhost by
+// Python's http.server, Debian's Chromium driven headless through
+// puppeteer-core, and a page opened in a chosen browser language.
+
+import { spawn, spawnSync, execFileSync } from 'node:child_process';
+import { createRequire } from 'node:module';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+export const sourceDir = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../..');
+const require = createRequire(path.join(sourceDir, 'web/package.json'));
+const puppeteer = require('puppeteer-core');
+
+export const siteDir = process.env.DALVINO_WEB_SITE ?? path.join(sourceDir, 'build/web');
+
+// The desktop's program, whose command line gives the values the page must
+// show.
+export const desktopProgram = process.env.DALVINO_DESKTOP ?? path.join(sourceDir, 'build/sanitize/ui/dalvino');
+
+function chromiumPath() {
+  if (process.env.DALVINO_CHROMIUM)
+    return process.env.DALVINO_CHROMIUM;
+  for (const dir of (process.env.PATH ?? '').split(path.delimiter)) {
+    const candidate = path.join(dir, 'chromium');
+    if (fs.existsSync(candidate))
+      return candidate;
+  }
+  return '/usr/bin/chromium';
+}
+
+// Serves the site on a free port of 127.0.0.1 until stop().
+export async function serveSite(dir = siteDir) {
+  if (!fs.existsSync(path.join(dir, 'index.html')))
+    throw new Error(`no page in ${dir}: build it with "sh tools/web.sh build"`);
+  const server = spawn('python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1', '--directory', dir, '0'],
+                       { stdio: ['ignore', 'pipe', 'pipe'] });
+  const port = await new Promise((resolve, reject) => {
+    let seen = '';
+    server.stdout.on('data', chunk => {
+      seen += chunk;
+      const found = /port (\d+)/.exec(seen);
+      if (found)
+        resolve(Number(found[1]));
+    });
+    server.on('exit', code => reject(new Error(`http.server ended with ${code}`)));
+  });
+  server.stderr.resume();
+  return {
+    url: `http://127.0.0.1:${port}/`,
+    origin: `http://127.0.0.1:${port}`,
+    stop: () => server.kill(),
+  };
+}
+
+export async function launchBrowser() {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'dalvino-chromium-'));
+  const args = [
+    '--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`,
+  ];
+  if (process.getuid?.() === 0)
+    args.push('--no-sandbox');
+  const browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args, pipe: true });
+  const close = browser.close.bind(browser);
+  browser.close = async () => {
+    await close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  };
+  return browser;
+}
+
+// Opens the page as a browser set to `language` shows it, and waits until
+// the module is ready. Every beep is counted in window.beeps.
+export async function openPage(browser, url, { language = 'el-GR', width = 1000, height = 760 } = {}) {
+  const page = await browser.newPage();
+  await page.setViewport({ width, height });
+  await page.evaluateOnNewDocument(lang => {
+    Object.defineProperty(navigator, 'language', { get: () => lang });
+    Object.defineProperty(navigator, 'languages', { get: () => [lang] });
+    window.beeps = 0;
+    const start = OscillatorNode.prototype.start;
+    OscillatorNode.prototype.start = function (...args) {
+      window.beeps += 1;
+      return start.apply(this, args);
+    };
+  }, language);
+  await page.goto(url, { waitUntil: 'load' });
+  await page.waitForSelector('#frmdalvino:not([aria-busy])');
+  return page;
+}
+
+// Types into a box as a user does, replacing what it held.
+export async function typeInto(page, selector, text) {
+  await page.click(selector, { clickCount: 3 });
+  await page.$eval(selector, box => { box.value = ''; });
+  if (text)
+    await page.type(selector, text);
+}
+
+export async function fillRequest(page, { expression = '', constants = [] }) {
+  await typeInto(page, '#ExprText', expression);
+  for (let row = 0; row < 5; ++row) {
+    const [name, value] = constants[row] ?? [row === 0 ? ' ' : '', ''];
+    await page.$eval(`#NameText_${row}`, (box, text) => { box.value = text; }, name);
+    await page.$eval(`#ValueText_${row}`, (box, text) => { box.value = text; }, value);
+  }
+}
+
+export const resultText = page => page.$eval('#txtResult', box => box.value);
+
+// The message box's text when it is open, null when it is not.
+export const messageText = page =>
+  page.$eval('#message', box => box.open ? document.getElementById('message-text').textContent : null);
+
+export async function closeMessage(page) {
+  await page.click('#message-ok');
+  await page.waitForFunction(() => !document.getElementById('message').open);
+}
+
+// Presses Calculate and waits until the page has answered: a result, or the
+// message box.
+export async function calculate(page, how = () => page.click('#CmdEvaluate')) {
+  await page.$eval('#txtResult', box => { box.value = '\u0001'; });
+  await how();
+  await page.waitForFunction(() =>
+    document.getElementById('txtResult').value !== '\u0001' || document.getElementById('message').open);
+}
+
+export async function chooseMenuItem(page, menu, item) {
+  if (await page.$eval(`#${menu}`, entry => entry.getAttribute('aria-expanded') !== 'true'))
+    await page.click(`#${menu}`);
+  if (item)
+    await page.click(`#${item}`);
+}
+
+// The desktop's answer for one request on its command line: the value, or
+// the failure's description.
+export function desktopAnswer({ expression, constants = [], round3 = false, marks }) {
+  const args = ['--marks', marks, '--eval', expression];
+  for (const [name, value] of constants)
+    args.push('--const', `${name}=${value}`);
+  if (round3)
+    args.push('--round3');
+  try {
+    const out = execFileSync(desktopProgram, args, { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'],
+                                                     env: { ...process.env, ASAN_OPTIONS: 'detect_leaks=0' } });
+    return { value: out.replace(/\n$/, '') };
+  } catch (error) {
+    if (error.status === 1)
+      return { failure: error.stderr.replace(/\n$/, '') };
+    throw error;
+  }
+}
+
+// The desktop's table over the ages on its command line: one row per age
+// with the value or the failure's description, or the range's problem.
+export function desktopTable({ expression, from, to, step = 1, constants = [], round3 = false, marks }) {
+  const args = ['--marks', marks, '--table', expression, '--from', String(from), '--to', String(to), '--step', String(step)];
+  for (const [name, value] of constants)
+    args.push('--const', `${name}=${value}`);
+  if (round3)
+    args.push('--round3');
+  const run = spawnSync(desktopProgram, args, { encoding: 'utf8', env: { ...process.env, ASAN_OPTIONS: 'detect_leaks=0' } });
+  if (run.status === 2)
+    return { problem: run.stderr.split('\n')[0] };
+  const failures = new Map(run.stderr.split('\n').filter(Boolean).map(line => {
+    const found = /^x=(-?\d+): (.*)$/.exec(line);
+    return [Number(found[1]), found[2]];
+  }));
+  const rows = run.stdout.split('\n').filter(Boolean).map(line => {
+    const [age, value] = line.split('\t');
+    return { age: Number(age), text: failures.get(Number(age)) ?? value, failed: failures.has(Number(age)) };
+  });
+  return { rows };
+}
