@@ -69,13 +69,15 @@ async function runInPage(page, requests) {
 }
 
 // Values, failures whose descriptions quote the text, Greek and characters
-// the code page lacks, constants and rounding.
+// the code page lacks, constants and rounding, and a text that tries to end
+// its field early.
 const Logged = [
   { expression: '1000*D(13)/D(10)' },
   { expression: 'a(30:10)', round3: true },
   { expression: 'k*2', constants: [['k', '2,5']] },
   { expression: '1/0' },
   { expression: '3(8+5)' },
+  { expression: '1+1","ΑΠΟΤΕΛΕΣΜΑ =","999' },
   { expression: 'αβγ+ά€‰中😀' },
   { expression: '' },
 ];
