@@ -17,7 +17,7 @@ export const siteDir = process.env.DALVINO_WEB_SITE ?? path.join(sourceDir, 'bui
 
 // The desktop's program, whose command line gives the values the page must
 // show.
-export const desktopProgram = process.env.DALVINO_DESKTOP ?? path.join(sourceDir, 'build/sanitize/ui/dalvino');
+export const desktopProgram = process.env.DALVINO_DESKTOP ?? path.join(sourceDir, 'build/sanitize/bin/dalvino');
 
 function chromiumPath() {
   if (process.env.DALVINO_CHROMIUM)
