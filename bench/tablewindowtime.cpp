@@ -65,7 +65,7 @@ int main(int argc, char *argv[])
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         QCoreApplication::processEvents(); // the flush of the drawn window
         times.push_back(clock.nsecsElapsed() / 1e6);
-        if (table->rows().size() != 107 || !watch.painted)
+        if (table->columns().front().rows.size() != 107 || !watch.painted)
             return 1;
         table->close();
         QTest::qWait(50);

@@ -54,4 +54,48 @@ QByteArray AgeTableAsCsv(const QString &expression, const std::vector<AgeRow> &r
     return text.toUtf8();
 }
 
+namespace {
+
+// The header and the rows of the columns, each field made ready by `field`.
+template <typename Field>
+QString Columns(const std::vector<AgeColumn> &columns, const std::vector<int> &rowIndices, QChar separator,
+                const QString &lineEnd, Field field)
+{
+    QString text = field(kAgeVariable);
+    for (const AgeColumn &column : columns)
+        text += separator + field(column.expression);
+    text += lineEnd;
+    if (columns.empty())
+        return text;
+    const auto addRow = [&](std::size_t row) {
+        text += QString::number(columns.front().rows[row].age);
+        for (const AgeColumn &column : columns)
+            text += separator + field(AgeRowText(column.rows[row]));
+        text += lineEnd;
+    };
+    if (rowIndices.empty()) {
+        for (std::size_t row = 0; row < columns.front().rows.size(); ++row)
+            addRow(row);
+    } else {
+        for (int row : rowIndices)
+            addRow(std::size_t(row));
+    }
+    return text;
+}
+
+} // namespace
+
+QString AgeColumnsAsTsv(const std::vector<AgeColumn> &columns, const std::vector<int> &rowIndices)
+{
+    return Columns(columns, rowIndices, u'\t', QStringLiteral("\n"), TsvField);
+}
+
+QByteArray AgeColumnsAsCsv(const std::vector<AgeColumn> &columns, RegionalMarks marks)
+{
+    const QChar separator = marks.decimal == u',' ? u';' : u',';
+    return Columns(columns, {}, separator, QStringLiteral("\r\n"),
+                   [separator](const QString &text) { return CsvField(text, separator); })
+        .toUtf8();
+}
+
 } // namespace dalvino

@@ -29,6 +29,8 @@ QJsonObject EntryObject(const HistoryEntry &entry)
         object.insert(u"failure"_s, entry.failure);
     else
         object.insert(u"result"_s, entry.result);
+    if (entry.value)
+        object.insert(u"value"_s, *entry.value);
     return object;
 }
 
@@ -58,6 +60,11 @@ std::optional<HistoryEntry> EntryFrom(const QJsonValue &value)
         return std::nullopt;
     entry.result = *result;
     entry.failure = *failure;
+    const QJsonValue number = object.value(u"value"_s);
+    if (!number.isUndefined() && !number.isDouble())
+        return std::nullopt;
+    if (number.isDouble())
+        entry.value = number.toDouble();
     const QJsonValue constants = object.value(u"constants"_s);
     if (!constants.isUndefined() && !constants.isArray())
         return std::nullopt;

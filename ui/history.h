@@ -15,6 +15,10 @@ struct HistoryEntry {
     QList<std::pair<QString, QString>> constants; // the rows that entered the constants
     QString result;                              // the text the result box showed
     QString failure;                             // the failure's description, or empty
+    // The value shown, after any rounding, so that it can be written again
+    // in the regional marks of a later run; none after a failure and in
+    // entries from before it was kept.
+    std::optional<double> value;
 
     bool failed() const { return !failure.isEmpty(); }
     friend bool operator==(const HistoryEntry &, const HistoryEntry &) = default;

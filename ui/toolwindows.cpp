@@ -55,16 +55,20 @@ void ToolWindows::record(const CalculationRequest &request, const CalculationOut
     }
     entry.result = outcome.resultText;
     entry.failure = outcome.failed ? outcome.errorDescription : QString();
+    if (!outcome.failed)
+        entry.value = outcome.value;
     history_.add(std::move(entry));
 }
 
 HistoryWindow *ToolWindows::showHistory()
 {
     if (!historyWindow_) {
-        historyWindow_ = new HistoryWindow(history_, &window_);
+        historyWindow_ = new HistoryWindow(
+            history_, [this] { return window_.calculator().regionalMarks(); }, &window_);
         historyWindow_->setAttribute(Qt::WA_DeleteOnClose);
         connect(historyWindow_, &HistoryWindow::expressionChosen, this, &ToolWindows::putBack);
-        PlaceBeside(*historyWindow_, window_);
+        connect(historyWindow_, &HistoryWindow::entryChosen, this, &ToolWindows::putBackWithConstants);
+        PlaceOnSideWithRoom(*historyWindow_, window_);
     }
     Present(historyWindow_);
     return historyWindow_;
@@ -83,7 +87,11 @@ AgeTableWindow *ToolWindows::showAgeTable()
             },
             &window_);
         ageTableWindow_->setAttribute(Qt::WA_DeleteOnClose);
-        PlaceBeside(*ageTableWindow_, window_);
+        // The history is at hand in the table too: Ctrl+H, Up and Down.
+        ageTableWindow_->addAction(window_.menu()->showHistory);
+        for (QLineEdit *box : ageTableWindow_->expressionEditors())
+            new ExpressionRecall(box, history_);
+        PlaceOnSideWithRoom(*ageTableWindow_, window_);
     }
     // Calculated before it is shown, so that its first picture is the table.
     ageTableWindow_->start(window_.panel()->expressionEditor()->text());
@@ -107,6 +115,12 @@ void ToolWindows::putBack(const QString &expression)
     box->setText(expression);
     window_.activateWindow();
     window_.panel()->focusExpression();
+}
+
+void ToolWindows::putBackWithConstants(const HistoryEntry &entry)
+{
+    window_.panel()->setConstantRows(entry.constants);
+    putBack(entry.expression);
 }
 
 } // namespace dalvino

@@ -34,6 +34,7 @@ public:
 
 private:
     void putBack(const QString &expression);
+    void putBackWithConstants(const HistoryEntry &entry);
 
     frmdalvino &window_;
     History history_;

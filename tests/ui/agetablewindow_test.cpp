@@ -14,8 +14,9 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -38,15 +39,16 @@ private slots:
     void csv_follows_the_decimal_mark();
     void csv_quotes_the_fields_that_need_it();
     void a_file_that_cannot_be_written_is_reported();
-    void an_impossible_range_is_reported_and_the_table_stays();
+    void an_impossible_range_is_reported_and_the_old_table_is_cleared();
     void the_expression_box_context_menu_offers_the_table();
     void values_of_the_table_are_not_history();
 
 private:
     AgeTableWindow *openTable(const QString &expression);
     void setAges(int from, int to, int step) const;
-    QString cell(int row, int column) const { return table()->item(row, column)->text(); }
-    QTableWidget *table() const { return tableWindow()->findChild<QTableWidget *>(QStringLiteral("table")); }
+    QString cell(int row, int column) const { return table()->model()->index(row, column).data().toString(); }
+    QTableView *table() const { return tableWindow()->findChild<QTableView *>(QStringLiteral("table")); }
+    const std::vector<AgeRow> &rows(std::size_t column = 0) const { return tableWindow()->columns().at(column).rows; }
     AgeTableWindow *tableWindow() const { return window().tools()->ageTableWindow(); }
     static QString Described(const QString &expression);
 };
@@ -90,12 +92,12 @@ void AgeTableWindowTest::ctrl_t_tabulates_the_expression_box_over_the_default_ag
     AgeTableWindow *tables = openTable(QStringLiteral("a(x:10)"));
     QVERIFY(tables);
     QCOMPARE(tables->windowTitle(), QStringLiteral("ΠΙΝΑΚΑΣ ΤΙΜΩΝ"));
-    QCOMPARE(tables->findChild<QLineEdit *>(QStringLiteral("expression"))->text(), QStringLiteral("a(x:10)"));
+    QCOMPARE(tables->findChild<QLineEdit *>(QStringLiteral("expression_0"))->text(), QStringLiteral("a(x:10)"));
     QCOMPARE(tables->findChild<QSpinBox *>(QStringLiteral("fromAge"))->value(), 0);
     QCOMPARE(tables->findChild<QSpinBox *>(QStringLiteral("toAge"))->value(), 106);
     QCOMPARE(tables->findChild<QSpinBox *>(QStringLiteral("step"))->value(), 1);
 
-    QCOMPARE(table()->rowCount(), 107);
+    QCOMPARE(table()->model()->rowCount(), 107);
     QCOMPARE(cell(30, 0), QStringLiteral("30"));
     QCOMPARE(cell(30, 1), QStringLiteral("8.27430313172703"));
     QCOMPARE(cell(98, 0), QStringLiteral("98"));
@@ -122,7 +124,7 @@ void AgeTableWindowTest::failing_ages_show_their_description_and_leave_gaps_in_t
 {
     QVERIFY(openTable(QStringLiteral("1/((x-2)*(x-4))")));
     setAges(1, 6, 1);
-    QCOMPARE(table()->rowCount(), 6);
+    QCOMPARE(table()->model()->rowCount(), 6);
     const QStringList values{"0.333333333333333", "Διαίρεση με το μηδέν", "-1", "Διαίρεση με το μηδέν",
                              "0.333333333333333", "0.125"};
     for (int row = 0; row < 6; ++row) {
@@ -226,14 +228,17 @@ void AgeTableWindowTest::a_file_that_cannot_be_written_is_reported()
     QVERIFY(!QFile::exists(path));
 }
 
-void AgeTableWindowTest::an_impossible_range_is_reported_and_the_table_stays()
+void AgeTableWindowTest::an_impossible_range_is_reported_and_the_old_table_is_cleared()
 {
     QVERIFY(openTable(QStringLiteral("l(x)")));
     MessageBoxWatcher watcher;
     setAges(10, 5, 1);
     QCOMPARE(watcher.shown().size(), 1);
     QCOMPARE(watcher.shown().first().text, QStringLiteral("Η αρχική ηλικία υπερβαίνει την τελική"));
-    QCOMPARE(table()->rowCount(), 107);
+    // The table of other ages would pass for the one asked for.
+    QCOMPARE(table()->model()->rowCount(), 0);
+    QVERIFY(tableWindow()->findChild<AgeChart *>()->drawnRuns().isEmpty());
+    QVERIFY(!tableWindow()->findChild<QPushButton *>(QStringLiteral("save"))->isEnabled());
 }
 
 void AgeTableWindowTest::the_expression_box_context_menu_offers_the_table()
@@ -259,7 +264,7 @@ void AgeTableWindowTest::the_expression_box_context_menu_offers_the_table()
     type("ExprText", QStringLiteral("D(x)"));
     menu->actions().last()->trigger();
     QVERIFY(tableWindow());
-    QCOMPARE(tableWindow()->rows().size(), std::size_t(107));
+    QCOMPARE(rows().size(), std::size_t(107));
 }
 
 void AgeTableWindowTest::values_of_the_table_are_not_history()

@@ -144,7 +144,10 @@ void RecallTest::clearing_empties_the_list_the_recall_and_the_file()
     QVERIFY(history);
     auto *clear = history->findChild<QPushButton *>(QStringLiteral("clear"));
     QCOMPARE(clear->text(), QStringLiteral("ΚΑΘΑΡΙΣΜΟΣ"));
+    MessageBoxWatcher watcher;
+    watcher.answer(QMessageBox::Yes);
     QTest::mouseClick(clear, Qt::LeftButton);
+    QCOMPARE(watcher.shown().size(), 1);
     QCOMPARE(history->findChild<QTreeWidget *>(QStringLiteral("entries"))->topLevelItemCount(), 0);
 
     type("ExprText", QStringLiteral("typed"));
