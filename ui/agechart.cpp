@@ -141,7 +141,7 @@ void AgeChart::redraw()
 
     auto *ages = new QValueAxis;
     ages->setTitleText(QStringLiteral("x (ηλικία)"));
-    ages->setLabelFormat(QStringLiteral("%d"));
+    ages->setLabelFormat(QStringLiteral("%.0f"));
     ages->setTickType(QValueAxis::TicksDynamic);
     ages->setTickAnchor(0);
     graph->addAxis(ages, Qt::AlignBottom);
