@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -77,6 +78,19 @@ QLabel *Swatch(QWidget *parent, const QColor &colour)
     palette.setColor(QPalette::Window, colour);
     swatch->setPalette(palette);
     return swatch;
+}
+
+// The reason that most ages give; the table shows the others.
+QString CommonestFailure(const AgeColumn &column)
+{
+    QHash<QString, int> counts;
+    QString commonest;
+    for (const AgeRow &row : column.rows) {
+        const int count = ++counts[row.outcome.errorDescription];
+        if (count > counts.value(commonest))
+            commonest = row.outcome.errorDescription;
+    }
+    return commonest;
 }
 
 QString DocumentsFile(const QString &name)
@@ -266,7 +280,7 @@ void AgeTableWindow::calculate()
     for (const AgeColumn &column : columns) {
         if (column.failsEverywhere() && !column.rows.empty())
             failures << QStringLiteral("Η παράσταση %1 δεν δίνει τιμή σε καμία ηλικία: %2")
-                            .arg(column.expression, column.rows.front().outcome.errorDescription);
+                            .arg(column.expression, CommonestFailure(column));
     }
     failureNote_->setText(failures.join(u'\n'));
     failureNote_->setVisible(!failures.isEmpty());
