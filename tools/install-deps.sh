@@ -6,7 +6,7 @@ packages="
   qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev
   libgtest-dev libbenchmark-dev
   fonts-liberation
-  xvfb xauth
+  xvfb xauth openbox
   dpkg-dev file appstream desktop-file-utils man-db
 "
 missing=""

@@ -106,13 +106,18 @@ AgeChart::AgeChart(QWidget *parent)
     });
 }
 
-void AgeChart::showColumns(const std::vector<AgeColumn> &columns, const QList<QColor> &colours,
-                           RegionalMarks marks)
+void AgeChart::showColumns(SharedAgeColumns columns, const QList<QColor> &colours, RegionalMarks marks)
 {
-    columns_ = columns;
+    columns_ = std::move(columns);
     colours_ = colours;
     marks_ = marks;
     redraw();
+}
+
+const std::vector<AgeColumn> &AgeChart::columns() const
+{
+    static const std::vector<AgeColumn> kNone;
+    return columns_ ? *columns_ : kNone;
 }
 
 bool AgeChart::logarithmic() const
@@ -164,8 +169,8 @@ void AgeChart::redraw()
     double high = 0.0;
     bool any = false;
     bool hidden = false; // a value the logarithmic axis cannot show
-    for (int column = 0; column < int(columns_.size()); ++column) {
-        const QList<QList<QPointF>> runs = Runs(columns_[std::size_t(column)].rows, logarithmic());
+    for (int column = 0; column < int(columns().size()); ++column) {
+        const QList<QList<QPointF>> runs = Runs(columns()[std::size_t(column)].rows, logarithmic());
         for (const QList<QPointF> &run : runs) {
             for (const QPointF &point : run) {
                 low = any ? std::min(low, point.y()) : point.y();
@@ -174,13 +179,13 @@ void AgeChart::redraw()
             }
         }
         if (logarithmic()) {
-            for (const AgeRow &row : columns_[std::size_t(column)].rows)
+            for (const AgeRow &row : columns()[std::size_t(column)].rows)
                 hidden = hidden || (!row.outcome.failed && !(row.outcome.value > 0));
         }
         addCurve(column, runs);
     }
 
-    const bool noValue = std::all_of(columns_.begin(), columns_.end(),
+    const bool noValue = !columns().empty() && std::all_of(columns().begin(), columns().end(),
                                      [](const AgeColumn &column) { return column.failsEverywhere(); });
     if (noValue)
         message_ = QStringLiteral("Καμία ηλικία δεν δίνει τιμή.");
@@ -195,7 +200,7 @@ void AgeChart::redraw()
 
     // The last age's label stands half outside the plot area.
     const QFontMetrics metrics(ages->labelsFont());
-    const int lastAge = columns_.empty() || columns_.front().rows.empty() ? 0 : columns_.front().rows.back().age;
+    const int lastAge = columns().empty() || columns().front().rows.empty() ? 0 : columns().front().rows.back().age;
     graph->setMargins(QMargins(4, 4, 6 + metrics.horizontalAdvance(locale.toString(lastAge)) / 2, 4));
     setWholeRanges(low, high, any);
     resetView();
@@ -206,7 +211,7 @@ void AgeChart::addCurve(int column, const QList<QList<QPointF>> &runs)
 {
     QChart *graph = chart();
     const QColor colour = colours_.value(column, QColor(31, 95, 168));
-    const QString name = columns_[std::size_t(column)].expression;
+    const QString name = columns()[std::size_t(column)].expression;
     auto *dots = new QScatterSeries;
     dots->setColor(colour);
     dots->setBorderColor(colour);
@@ -243,9 +248,9 @@ void AgeChart::addCurve(int column, const QList<QList<QPointF>> &runs)
 
 void AgeChart::setWholeRanges(double low, double high, bool anyValue)
 {
-    const bool noAges = columns_.empty() || columns_.front().rows.empty();
-    const int first = noAges ? 0 : columns_.front().rows.front().age;
-    const int last = noAges ? 1 : columns_.front().rows.back().age;
+    const bool noAges = columns().empty() || columns().front().rows.empty();
+    const int first = noAges ? 0 : columns().front().rows.front().age;
+    const int last = noAges ? 1 : columns().front().rows.back().age;
     wholeAges_ = QPointF(first, std::max(last, first + 1));
     if (!anyValue) {
         wholeValues_ = logarithmic() ? QPointF(1, 10) : QPointF(0, 1);
@@ -336,9 +341,9 @@ QAbstractSeries *AgeChart::anySeries() const
 
 std::optional<int> AgeChart::nearestAge(double x) const
 {
-    if (columns_.empty() || columns_.front().rows.empty())
+    if (columns().empty() || columns().front().rows.empty())
         return std::nullopt;
-    const std::vector<AgeRow> &rows = columns_.front().rows;
+    const std::vector<AgeRow> &rows = columns().front().rows;
     const auto after = std::lower_bound(rows.begin(), rows.end(), x,
                                         [](const AgeRow &row, double wanted) { return row.age < wanted; });
     if (after == rows.begin())
@@ -368,20 +373,20 @@ void AgeChart::showHover(QPointF viewPoint)
     crosshair_->show();
 
     QStringList lines{QStringLiteral("x = %1").arg(*age)};
-    while (hoverMarks_.size() < qsizetype(columns_.size())) {
+    while (hoverMarks_.size() < qsizetype(columns().size())) {
         auto *mark = new QGraphicsEllipseItem(-4, -4, 8, 8, chart());
         mark->setZValue(kOverlayZ);
         hoverMarks_.append(mark);
     }
     for (qsizetype i = 0; i < hoverMarks_.size(); ++i)
         hoverMarks_[i]->hide();
-    for (std::size_t column = 0; column < columns_.size(); ++column) {
-        const std::vector<AgeRow> &rows = columns_[column].rows;
+    for (std::size_t column = 0; column < columns().size(); ++column) {
+        const std::vector<AgeRow> &rows = columns()[column].rows;
         const auto row = std::lower_bound(rows.begin(), rows.end(), *age,
                                           [](const AgeRow &r, int wanted) { return r.age < wanted; });
         if (row == rows.end() || row->age != *age)
             continue;
-        lines << columns_[column].expression + QStringLiteral(" = ") + AgeRowText(*row);
+        lines << columns()[column].expression + QStringLiteral(" = ") + AgeRowText(*row);
         if (row->outcome.failed || (logarithmic() && !(row->outcome.value > 0)))
             continue;
         QGraphicsEllipseItem *mark = hoverMarks_[qsizetype(column)];
@@ -426,7 +431,7 @@ QString AgeChart::message() const
 QString AgeChart::title() const
 {
     QStringList expressions;
-    for (const AgeColumn &column : columns_)
+    for (const AgeColumn &column : columns())
         expressions << column.expression;
     return expressions.join(QStringLiteral("   ·   "));
 }

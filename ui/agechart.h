@@ -33,7 +33,8 @@ class AgeChart final : public QChartView {
 public:
     explicit AgeChart(QWidget *parent = nullptr);
 
-    void showColumns(const std::vector<AgeColumn> &columns, const QList<QColor> &colours, RegionalMarks marks);
+    // Shows the columns (none for an empty graph) in the colours.
+    void showColumns(SharedAgeColumns columns, const QList<QColor> &colours, RegionalMarks marks);
 
     // The commands of the graph, also in its context menu.
     QAction *logarithmicAction() const { return logarithmic_; }
@@ -82,7 +83,9 @@ private:
     std::optional<int> nearestAge(double x) const;
     QAbstractSeries *anySeries() const;
 
-    std::vector<AgeColumn> columns_;
+    const std::vector<AgeColumn> &columns() const;
+
+    SharedAgeColumns columns_;
     QList<QColor> colours_;
     RegionalMarks marks_;
     QString message_;

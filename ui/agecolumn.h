@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 namespace dalvino {
@@ -17,6 +18,10 @@ struct AgeColumn {
     // No age gave a value.
     bool failsEverywhere() const;
 };
+
+// The columns of one calculation, shared by the table and the graph that
+// show them, so that a large table is held once.
+using SharedAgeColumns = std::shared_ptr<const std::vector<AgeColumn>>;
 
 inline bool AgeColumn::failsEverywhere() const
 {

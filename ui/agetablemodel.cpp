@@ -15,7 +15,7 @@ AgeTableModel::AgeTableModel(QObject *parent)
 {
 }
 
-void AgeTableModel::setColumns(std::vector<AgeColumn> columns, QList<QColor> colours)
+void AgeTableModel::setColumns(SharedAgeColumns columns, QList<QColor> colours)
 {
     beginResetModel();
     columns_ = std::move(columns);
@@ -23,11 +23,17 @@ void AgeTableModel::setColumns(std::vector<AgeColumn> columns, QList<QColor> col
     endResetModel();
 }
 
+const std::vector<AgeColumn> &AgeTableModel::columns() const
+{
+    static const std::vector<AgeColumn> kNone;
+    return columns_ ? *columns_ : kNone;
+}
+
 int AgeTableModel::rowOfAge(int age) const
 {
-    if (columns_.empty())
+    if (columns().empty())
         return -1;
-    const std::vector<AgeRow> &rows = columns_.front().rows;
+    const std::vector<AgeRow> &rows = columns().front().rows;
     const auto found = std::lower_bound(rows.begin(), rows.end(), age,
                                         [](const AgeRow &row, int wanted) { return row.age < wanted; });
     return found != rows.end() && found->age == age ? int(found - rows.begin()) : -1;
@@ -35,29 +41,29 @@ int AgeTableModel::rowOfAge(int age) const
 
 int AgeTableModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() || columns_.empty() ? 0 : int(columns_.front().rows.size());
+    return parent.isValid() || columns().empty() ? 0 : int(columns().front().rows.size());
 }
 
 int AgeTableModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : 1 + int(columns_.size());
+    return parent.isValid() ? 0 : 1 + int(columns().size());
 }
 
 QVariant AgeTableModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || columns_.empty())
+    if (!index.isValid() || columns().empty())
         return {};
     const std::size_t row = std::size_t(index.row());
     if (index.column() == 0) {
         if (role == Qt::DisplayRole)
-            return QString::number(columns_.front().rows[row].age);
+            return QString::number(columns().front().rows[row].age);
         if (role == Qt::TextAlignmentRole)
             return int(Qt::AlignRight | Qt::AlignVCenter);
         if (role == Qt::FontRole)
             return valueFont_;
         return {};
     }
-    const AgeRow &cell = columns_[std::size_t(index.column() - 1)].rows[row];
+    const AgeRow &cell = columns()[std::size_t(index.column() - 1)].rows[row];
     switch (role) {
     case Qt::DisplayRole:
         return AgeRowText(cell);
@@ -77,13 +83,13 @@ QVariant AgeTableModel::data(const QModelIndex &index, int role) const
 
 QVariant AgeTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || section < 0 || section > int(columns_.size()))
+    if (orientation != Qt::Horizontal || section < 0 || section > int(columns().size()))
         return QAbstractTableModel::headerData(section, orientation, role);
     if (section == 0)
         return role == Qt::DisplayRole ? QVariant(kAgeVariable) : QVariant();
     const std::size_t column = std::size_t(section - 1);
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
-        return columns_[column].expression;
+        return columns()[column].expression;
     if (role == Qt::DecorationRole && qsizetype(column) < colours_.size()) {
         QPixmap swatch(10, 10);
         swatch.fill(colours_[qsizetype(column)]);

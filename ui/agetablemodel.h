@@ -20,8 +20,8 @@ public:
     explicit AgeTableModel(QObject *parent = nullptr);
 
     // The columns share their ages; the colours are the curves' in the graph.
-    void setColumns(std::vector<AgeColumn> columns, QList<QColor> colours);
-    const std::vector<AgeColumn> &columns() const { return columns_; }
+    void setColumns(SharedAgeColumns columns, QList<QColor> colours);
+    const std::vector<AgeColumn> &columns() const;
     // The row of the age, or -1.
     int rowOfAge(int age) const;
 
@@ -34,7 +34,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    std::vector<AgeColumn> columns_;
+    SharedAgeColumns columns_;
     QList<QColor> colours_;
     QFont valueFont_;
     QColor failureColour_;

@@ -256,14 +256,17 @@ void AgeTableWindow::calculate()
     QList<QColor> colours;
     if (const std::optional<QString> problem = AgeRangeProblem(range)) {
         // The table of other ages would pass for this one.
-        model_->setColumns({}, {});
-        chart_->showColumns({}, {}, marks_);
+        model_->setColumns(nullptr, {});
+        chart_->showColumns(nullptr, {}, marks_);
         failureNote_->hide();
         saveButton_->setEnabled(false);
         pictureButton_->setEnabled(false);
         ReportFailure(this, *problem);
         return;
     }
+    // The last table goes first, so that a large one is not held twice.
+    model_->setColumns(nullptr, {});
+    chart_->showColumns(nullptr, {}, marks_);
     CalculationRequest request = settings.rows;
     const bool allEmpty = std::all_of(expressionBoxes_.begin(), expressionBoxes_.end(),
                                       [](const QLineEdit *box) { return box->text().trimmed().isEmpty(); });
@@ -284,8 +287,9 @@ void AgeTableWindow::calculate()
     }
     failureNote_->setText(failures.join(u'\n'));
     failureNote_->setVisible(!failures.isEmpty());
-    chart_->showColumns(columns, colours, marks_);
-    model_->setColumns(std::move(columns), colours);
+    auto shared = std::make_shared<const std::vector<AgeColumn>>(std::move(columns));
+    chart_->showColumns(shared, colours, marks_);
+    model_->setColumns(std::move(shared), colours);
     saveButton_->setEnabled(model_->rowCount() > 0);
     pictureButton_->setEnabled(model_->rowCount() > 0);
 }

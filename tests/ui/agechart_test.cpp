@@ -25,6 +25,7 @@
 #include <QWheelEvent>
 
 #include <cmath>
+#include <tuple>
 
 using namespace dalvino;
 
@@ -44,6 +45,7 @@ private slots:
     void a_logarithmic_axis_leaves_out_what_it_cannot_show();
     void the_graph_is_saved_as_png_or_svg_with_the_expressions_as_title();
     void the_context_menu_offers_the_graph_commands();
+    void drawing_again_leaves_nothing_of_the_last_drawing_behind();
 
 private:
     AgeChart *openGraph(const QStringList &expressions, RegionalMarks marks = RegionalMarks::English());
@@ -312,6 +314,24 @@ void AgeChartTest::the_context_menu_offers_the_graph_commands()
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, chart()->viewport()->mapToGlobal(at));
     QApplication::sendEvent(chart()->viewport(), &event);
     QCOMPARE(offered, (QStringList{"ΛΟΓΑΡΙΘΜΙΚΗ ΚΛΙΜΑΚΑ", "ΑΡΧΙΚΗ ΚΛΙΜΑΚΑ", "", "ΕΙΚΟΝΑ…"}));
+}
+
+void AgeChartTest::drawing_again_leaves_nothing_of_the_last_drawing_behind()
+{
+    QVERIFY(openGraph({"x", "x*x", "sqr(x)", "log(x+1)", "1/(x%7)"}));
+    const auto count = [this] {
+        QApplication::processEvents(); // what was given up is deleted from the event loop
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return std::tuple{chart()->scene()->items().size(), chart()->chart()->series().size(),
+                          chart()->chart()->axes().size(), chart()->chart()->legend()->markers().size(),
+                          chart()->findChildren<QObject *>().size()};
+    };
+    tableWindow()->calculate();
+    const auto first = count();
+    QVERIFY(std::get<1>(first) > 5); // gaps split the last curve
+    for (int again = 0; again < 5; ++again)
+        tableWindow()->calculate();
+    QCOMPARE(count(), first);
 }
 
 QTEST_MAIN(AgeChartTest)
