@@ -123,7 +123,7 @@ AgeTableWindow::AgeTableWindow(SettingsSource settings, QWidget *parent)
     connect(chart_->logarithmicAction(), &QAction::toggled, logarithmicBox_, &QCheckBox::setChecked);
     connect(chart_, &AgeChart::ageClicked, this, &AgeTableWindow::showAgeOnTable);
 
-    resize(860, 600);
+    resize(900, 620);
 }
 
 QLayout *AgeTableWindow::buildExpressionRows()
@@ -189,7 +189,7 @@ void AgeTableWindow::buildControls()
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     // Tab leaves the table for the next control instead of walking its cells.
     table_->setTabKeyNavigation(false);
-    table_->horizontalHeader()->setDefaultSectionSize(130);
+    table_->horizontalHeader()->setDefaultSectionSize(125);
     table_->horizontalHeader()->setStretchLastSection(true);
     chart_ = new AgeChart(this);
 
@@ -197,7 +197,7 @@ void AgeTableWindow::buildControls()
     split->addWidget(table_);
     split->addWidget(chart_);
     split->setStretchFactor(1, 1);
-    split->setSizes({300, 560});
+    split->setSizes({380, 520});
 
     logarithmicBox_ = new QCheckBox(chart_->logarithmicAction()->text(), this);
     logarithmicBox_->setObjectName(QStringLiteral("logarithmic"));
@@ -290,6 +290,12 @@ void AgeTableWindow::calculate()
     auto shared = std::make_shared<const std::vector<AgeColumn>>(std::move(columns));
     chart_->showColumns(shared, colours, marks_);
     model_->setColumns(std::move(shared), colours);
+    // A reset model's columns come back at the default width: the ages need
+    // less, a value with all its digits more.
+    const QFontMetrics digits(WithTabularDigits(table_->font()));
+    table_->setColumnWidth(0, digits.horizontalAdvance(QStringLiteral("-00000")) + 12);
+    for (int column = 1; column < model_->columnCount(); ++column)
+        table_->setColumnWidth(column, digits.horizontalAdvance(QStringLiteral("-0.00000000000000E-00")) + 12);
     saveButton_->setEnabled(model_->rowCount() > 0);
     pictureButton_->setEnabled(model_->rowCount() > 0);
 }
