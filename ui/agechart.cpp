@@ -558,10 +558,17 @@ void AgeChart::wheelEvent(QWheelEvent *event)
     QPointF centre = chart()->mapFromScene(mapToScene(event->position().toPoint()));
     if (!plot.contains(centre))
         centre = plot.center();
-    // The value under the pointer stays under it.
+    // The value under the pointer stays under it, also once the labels of
+    // the new scale have taken their room from the plot area.
+    QAbstractSeries *series = anySeries();
+    const QPointF underPointer = chart()->mapToValue(centre, series);
     chart()->zoomIn(QRectF(centre.x() - (centre.x() - plot.left()) / factor,
                            centre.y() - (centre.y() - plot.top()) / factor, plot.width() / factor,
                            plot.height() / factor));
+    if (QGraphicsLayout *layout = chart()->layout())
+        layout->activate();
+    const QPointF drifted = chart()->mapToPosition(underPointer, series);
+    chart()->scroll(drifted.x() - centre.x(), centre.y() - drifted.y());
     showHover(event->position());
     event->accept();
 }

@@ -203,10 +203,10 @@ void AgeChartTest::the_wheel_a_dragged_rectangle_and_the_arrows_zoom_and_pan_and
     QApplication::sendEvent(viewport, &wheel);
     QVERIFY(ageAxis()->max() - ageAxis()->min() < 106 * 0.8);
     QVERIFY(ageAxis()->min() < 30 && ageAxis()->max() > 30);
-    // Within what the labels of the new scale take from the plot's width.
     const QPointF under = chart()->chart()->mapToValue(chart()->chart()->mapFromScene(chart()->mapToScene(at)),
                                                        chart()->chart()->series().first());
-    QVERIFY2(std::abs(under.x() - 30) < 2, qPrintable(QString::number(under.x())));
+    QVERIFY2(std::abs(under.x() - 30) < 0.5 && std::abs(under.y() - 5000) < 100,
+             qPrintable(QStringLiteral("%1, %2").arg(under.x()).arg(under.y())));
 
     // The arrow keys pan.
     chart()->setFocus();
@@ -226,7 +226,8 @@ void AgeChartTest::the_wheel_a_dragged_rectangle_and_the_arrows_zoom_and_pan_and
     QMouseEvent drag(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(viewport, &drag);
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
-    QVERIFY2(std::abs(ageAxis()->min() - 20) < 0.5 && std::abs(ageAxis()->max() - 40) < 0.5,
+    // To the pixel: at the small size a pixel is near half a year.
+    QVERIFY2(std::abs(ageAxis()->min() - 20) < 1 && std::abs(ageAxis()->max() - 40) < 1,
              qPrintable(QStringLiteral("%1 to %2").arg(ageAxis()->min()).arg(ageAxis()->max())));
     QVERIFY(values->min() > 7500 && values->max() < 9500);
     // A drag is no click: the table keeps its row.
