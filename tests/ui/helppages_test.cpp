@@ -205,7 +205,9 @@ void HelpPagesTest::pages_are_greek_rich_text_with_real_subscripts_data()
                                             "Ασφαλιστικών Μαθηματικών"};
     QTest::newRow("tools") << HelpTopic::Tools
                            << QStringList{"ΙΣΤΟΡΙΚΟ…", "Ctrl+H", "ΚΑΘΑΡΙΣΜΟΣ", "1000", "ΠΙΝΑΚΑΣ ΤΙΜΩΝ…",
-                                          "Ctrl+T", "a(x:10)", "Ctrl+C", "ΑΠΟΘΗΚΕΥΣΗ…", "--eval", "--const",
+                                          "Ctrl+T", "a(x:10)", "Ctrl+C", "ΑΠΟΘΗΚΕΥΣΗ…", "Shift+Enter",
+                                          "ΜΕ ΤΙΣ ΣΤΑΘΕΡΕΣ", "ΕΙΚΟΝΑ…", "ΛΟΓΑΡΙΘΜΙΚΗ ΚΛΙΜΑΚΑ", "ΑΡΧΙΚΗ ΚΛΙΜΑΚΑ",
+                                          "Ctrl+W", "--eval", "--const",
                                           "--round3", "--marks", "--table", "--from", "--to", "--step",
                                           "--batch", "--help", "--version", "2,01582043986464E-02*1000",
                                           "1E+15+1", "k1E-2", "(1)E-2"};
