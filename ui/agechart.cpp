@@ -1,16 +1,13 @@
 #include "ui/agechart.h"
 
-#include "ui/agetabletext.h"
 #include "ui/axisticks.h"
+#include "ui/chartpointer.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QChart>
 #include <QContextMenuEvent>
-#include <QGraphicsEllipseItem>
 #include <QGraphicsLayout>
-#include <QGraphicsLineItem>
-#include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
 #include <QLegend>
 #include <QLegendMarker>
@@ -54,11 +51,6 @@ QList<QList<QPointF>> Runs(const std::vector<AgeRow> &rows, bool logarithmic)
     return runs;
 }
 
-QValueAxis *AgeAxis(const QAbstractAxis *axis)
-{
-    return qobject_cast<QValueAxis *>(const_cast<QAbstractAxis *>(axis));
-}
-
 } // namespace
 
 AgeChart::AgeChart(QWidget *parent)
@@ -89,15 +81,7 @@ AgeChart::AgeChart(QWidget *parent)
 
     messageItem_ = new QGraphicsSimpleTextItem(graph);
     messageItem_->setZValue(kOverlayZ);
-    crosshair_ = new QGraphicsLineItem(graph);
-    crosshair_->setPen(QPen(QColor(110, 110, 110), 1, Qt::DashLine));
-    crosshair_->setZValue(kOverlayZ);
-    hoverBox_ = new QGraphicsRectItem(graph);
-    hoverBox_->setBrush(QColor(255, 255, 236, 235));
-    hoverBox_->setPen(QPen(QColor(150, 150, 150)));
-    hoverBox_->setZValue(kOverlayZ + 1);
-    hoverLabel_ = new QGraphicsSimpleTextItem(hoverBox_);
-    hideHover();
+    pointer_ = std::make_unique<ChartPointer>(*graph);
 
     connect(graph, &QChart::plotAreaChanged, this, [this] {
         updateTicks();
@@ -105,6 +89,8 @@ AgeChart::AgeChart(QWidget *parent)
         hideHover();
     });
 }
+
+AgeChart::~AgeChart() = default;
 
 void AgeChart::showColumns(SharedAgeColumns columns, const QList<QColor> &colours, RegionalMarks marks)
 {
@@ -252,27 +238,7 @@ void AgeChart::setWholeRanges(double low, double high, bool anyValue)
     const int first = noAges ? 0 : columns().front().rows.front().age;
     const int last = noAges ? 1 : columns().front().rows.back().age;
     wholeAges_ = QPointF(first, std::max(last, first + 1));
-    if (!anyValue) {
-        wholeValues_ = logarithmic() ? QPointF(1, 10) : QPointF(0, 1);
-        return;
-    }
-    if (logarithmic()) {
-        double lowPower = std::floor(std::log10(low));
-        double highPower = std::ceil(std::log10(high));
-        if (highPower <= lowPower)
-            highPower = lowPower + 1;
-        wholeValues_ = QPointF(std::pow(10.0, lowPower), std::pow(10.0, highPower));
-        return;
-    }
-    if (high - low < 1e-12 * std::max(1.0, std::abs(high))) {
-        // A flat line gets room above and below.
-        const double room = std::max(1.0, std::abs(high) * 0.1);
-        low -= room;
-        high += room;
-    }
-    // Ends at round values, a little outside the curves.
-    const double step = NiceStep((high - low) / 6);
-    wholeValues_ = QPointF(std::floor(low / step) * step, std::ceil(high / step) * step);
+    wholeValues_ = WholeValueRange(low, high, anyValue, logarithmic());
 }
 
 void AgeChart::resetView()
@@ -284,41 +250,6 @@ void AgeChart::resetView()
     bottom.first()->setRange(wholeAges_.x(), wholeAges_.y());
     side.first()->setRange(wholeValues_.x(), wholeValues_.y());
     updateTicks();
-}
-
-// Labelled ticks as close as their labels allow, at round values, so that
-// every label stands whole and plain at any size of the window or zoom.
-void AgeChart::updateTicks()
-{
-    const QRectF plot = chart()->plotArea();
-    const QList<QAbstractAxis *> bottom = chart()->axes(Qt::Horizontal);
-    const QList<QAbstractAxis *> side = chart()->axes(Qt::Vertical);
-    if (plot.isEmpty() || bottom.isEmpty() || side.isEmpty())
-        return;
-    if (QValueAxis *ages = AgeAxis(bottom.first())) {
-        const QFontMetrics metrics(ages->labelsFont());
-        const double widest = std::max(std::abs(ages->min()), std::abs(ages->max()));
-        const int labelWidth = metrics.horizontalAdvance(chart()->locale().toString(qint64(widest)) + u'-');
-        const double fit = std::max(1.0, plot.width() / (labelWidth * 1.5 + 8));
-        const double step = std::max(1.0, std::round(NiceStep((ages->max() - ages->min()) / fit)));
-        if (ages->tickInterval() != step)
-            ages->setTickInterval(step);
-    }
-    const double fit = std::max(1.0, plot.height() / (QFontMetrics(side.first()->labelsFont()).height() * 2.5));
-    if (auto *values = qobject_cast<QValueAxis *>(side.first())) {
-        const double span = values->max() - values->min();
-        if (span > 0) {
-            const double step = NiceStep(span / fit);
-            if (values->tickInterval() != step)
-                values->setTickInterval(step);
-        }
-    } else if (auto *values = qobject_cast<QLogValueAxis *>(side.first())) {
-        // Every power of ten while they fit, else every second, fifth, …
-        const double decades = std::log10(values->max() / values->min());
-        const double base = std::pow(10.0, std::max(1.0, std::ceil(decades / fit)));
-        if (std::isfinite(base) && values->base() != base)
-            values->setBase(base);
-    }
 }
 
 void AgeChart::placeMessage()
@@ -341,86 +272,28 @@ QAbstractSeries *AgeChart::anySeries() const
 
 std::optional<int> AgeChart::nearestAge(double x) const
 {
-    if (columns().empty() || columns().front().rows.empty())
-        return std::nullopt;
-    const std::vector<AgeRow> &rows = columns().front().rows;
-    const auto after = std::lower_bound(rows.begin(), rows.end(), x,
-                                        [](const AgeRow &row, double wanted) { return row.age < wanted; });
-    if (after == rows.begin())
-        return after->age;
-    if (after == rows.end())
-        return rows.back().age;
-    const auto before = std::prev(after);
-    return x - before->age <= after->age - x ? before->age : after->age;
+    return columns().empty() ? std::nullopt : NearestAge(columns().front().rows, x);
 }
 
 void AgeChart::showHover(QPointF viewPoint)
 {
-    QAbstractSeries *series = anySeries();
     const QPointF at = chart()->mapFromScene(mapToScene(viewPoint.toPoint()));
-    const QRectF plot = chart()->plotArea();
-    if (!series || !plot.contains(at)) {
-        hideHover();
-        return;
-    }
-    const std::optional<int> age = nearestAge(chart()->mapToValue(at, series).x());
-    if (!age) {
-        hideHover();
-        return;
-    }
-    const qreal x = chart()->mapToPosition(QPointF(*age, 0), series).x();
-    crosshair_->setLine(x, plot.top(), x, plot.bottom());
-    crosshair_->show();
-
-    QStringList lines{QStringLiteral("x = %1").arg(*age)};
-    while (hoverMarks_.size() < qsizetype(columns().size())) {
-        auto *mark = new QGraphicsEllipseItem(-4, -4, 8, 8, chart());
-        mark->setZValue(kOverlayZ);
-        hoverMarks_.append(mark);
-    }
-    for (qsizetype i = 0; i < hoverMarks_.size(); ++i)
-        hoverMarks_[i]->hide();
-    for (std::size_t column = 0; column < columns().size(); ++column) {
-        const std::vector<AgeRow> &rows = columns()[column].rows;
-        const auto row = std::lower_bound(rows.begin(), rows.end(), *age,
-                                          [](const AgeRow &r, int wanted) { return r.age < wanted; });
-        if (row == rows.end() || row->age != *age)
-            continue;
-        lines << columns()[column].expression + QStringLiteral(" = ") + AgeRowText(*row);
-        if (row->outcome.failed || (logarithmic() && !(row->outcome.value > 0)))
-            continue;
-        QGraphicsEllipseItem *mark = hoverMarks_[qsizetype(column)];
-        const QColor colour = colours_.value(qsizetype(column), Qt::black);
-        mark->setBrush(colour);
-        mark->setPen(QPen(Qt::white, 1));
-        mark->setPos(chart()->mapToPosition(QPointF(*age, row->outcome.value), series));
-        mark->setVisible(plot.contains(mark->pos()));
-    }
-    hoverLabel_->setText(lines.join(u'\n'));
-    hoverLabel_->setPos(4, 2);
-    const QRectF text = hoverLabel_->boundingRect();
-    const QSizeF box(text.width() + 8, text.height() + 4);
-    // Beside the line, on the side where the label fits.
-    qreal left = x + 8;
-    if (left + box.width() > plot.right())
-        left = std::max(plot.left(), x - 8 - box.width());
-    hoverBox_->setRect(0, 0, box.width(), box.height());
-    hoverBox_->setPos(left, plot.top() + 4);
-    hoverBox_->show();
+    pointer_->showAt(at, anySeries(), columns(), colours_, logarithmic());
 }
 
 void AgeChart::hideHover()
 {
-    crosshair_->hide();
-    hoverBox_->hide();
-    hoverLabel_->setText(QString());
-    for (QGraphicsEllipseItem *mark : hoverMarks_)
-        mark->hide();
+    pointer_->hide();
 }
 
 QString AgeChart::hoverText() const
 {
-    return hoverBox_->isVisible() ? hoverLabel_->text() : QString();
+    return pointer_->text();
+}
+
+void AgeChart::updateTicks()
+{
+    FitTicks(*chart());
 }
 
 QString AgeChart::message() const

@@ -6,17 +6,17 @@
 #include <QColor>
 #include <QList>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 class QAction;
-class QGraphicsEllipseItem;
-class QGraphicsLineItem;
-class QGraphicsRectItem;
 class QGraphicsSimpleTextItem;
 class QRubberBand;
 
 namespace dalvino {
+
+class ChartPointer;
 
 // The line graph of a table over the ages: x along the bottom, the values
 // up the side, one curve per expression in its own colour, named in the
@@ -32,6 +32,7 @@ class AgeChart final : public QChartView {
     Q_OBJECT
 public:
     explicit AgeChart(QWidget *parent = nullptr);
+    ~AgeChart() override;
 
     // Shows the columns (none for an empty graph) in the colours.
     void showColumns(SharedAgeColumns columns, const QList<QColor> &colours, RegionalMarks marks);
@@ -98,10 +99,7 @@ private:
     QAction *savePicture_ = nullptr;
 
     QGraphicsSimpleTextItem *messageItem_ = nullptr;
-    QGraphicsLineItem *crosshair_ = nullptr;
-    QGraphicsRectItem *hoverBox_ = nullptr;
-    QGraphicsSimpleTextItem *hoverLabel_ = nullptr;
-    QList<QGraphicsEllipseItem *> hoverMarks_;
+    std::unique_ptr<ChartPointer> pointer_;
 
     QRubberBand *band_ = nullptr;
     QPoint pressedAt_;

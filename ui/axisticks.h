@@ -3,6 +3,9 @@
 #include "numeric/regionalmarks.h"
 
 #include <QLocale>
+#include <QPointF>
+
+class QChart;
 
 namespace dalvino {
 
@@ -18,5 +21,16 @@ QLocale LocaleWithMarks(RegionalMarks marks);
 // The label format of the value axes: plain numbers up to the 15 digits the
 // calculator shows, beyond that an exponent.
 inline constexpr char kValueLabelFormat[] = "%.15g";
+
+// The value range that shows values from low to high whole: for a
+// logarithmic axis from a power of ten to a higher one, else from and to
+// round values a little outside them, with room around a flat line. Without
+// any value, a range of one.
+QPointF WholeValueRange(double low, double high, bool anyValue, bool logarithmic);
+
+// Labelled ticks on the chart's axes (ages along the bottom, values up the
+// side) as close as their labels allow, at round values, so that every label
+// stands whole at any size of the window or zoom.
+void FitTicks(QChart &chart);
 
 } // namespace dalvino
