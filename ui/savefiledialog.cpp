@@ -5,12 +5,46 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QIdentityProxyModel>
+#include <QToolButton>
 
 #include <memory>
 
 namespace dalvino {
 
 namespace {
+
+// The list of files under Greek column heads; the names, sizes and dates
+// themselves are the system's.
+class GreekHeads final : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        static const QStringList kHeads{QStringLiteral("Όνομα"), QStringLiteral("Μέγεθος"),
+                                        QStringLiteral("Είδος"), QStringLiteral("Τροποποίηση")};
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < kHeads.size())
+            return kHeads[section];
+        return QIdentityProxyModel::headerData(section, orientation, role);
+    }
+};
+
+// The tool buttons of Qt's own dialog, by the names it gives them.
+void GiveGreekToolTips(QFileDialog &dialog)
+{
+    const std::pair<const char *, const char *> tips[] = {
+        {"backButton", "Πίσω"},
+        {"forwardButton", "Μπροστά"},
+        {"toParentButton", "Ένας φάκελος πάνω"},
+        {"newFolderButton", "Νέος φάκελος"},
+        {"listModeButton", "Λίστα"},
+        {"detailModeButton", "Λεπτομέρειες"}};
+    for (const auto &[name, tip] : tips) {
+        if (auto *button = dialog.findChild<QToolButton *>(QString::fromLatin1(name)))
+            button->setToolTip(QString::fromUtf8(tip));
+    }
+}
 
 QString Filter(const FileKind &kind)
 {
@@ -33,6 +67,8 @@ QFileDialog *CreateSaveDialog(QWidget *parent, const QString &title, const QStri
     dialog->setLabelText(QFileDialog::FileType, QStringLiteral("Είδος αρχείου:"));
     dialog->setLabelText(QFileDialog::Accept, QStringLiteral("Αποθήκευση"));
     dialog->setLabelText(QFileDialog::Reject, QStringLiteral("Άκυρο"));
+    dialog->setProxyModel(new GreekHeads(dialog));
+    GiveGreekToolTips(*dialog);
     QStringList filters;
     for (const FileKind &kind : kinds)
         filters << Filter(kind);

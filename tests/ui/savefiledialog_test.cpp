@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QTemporaryDir>
+#include <QAbstractProxyModel>
 #include <QTest>
+#include <QToolButton>
 
 #include <functional>
 #include <memory>
@@ -55,6 +57,13 @@ void SaveFileDialogTest::the_dialog_is_qt_s_own_with_greek_labels()
     for (const auto &[label, text] : labels)
         QCOMPARE(dialog->labelText(label), text);
     QCOMPARE(dialog->nameFilters(), QStringList{"Πίνακας CSV (*.csv)"});
+    // The list's heads too, which Qt's dialog has no label for.
+    QStringList heads;
+    for (int column = 0; column < 4; ++column)
+        heads << dialog->proxyModel()->headerData(column, Qt::Horizontal).toString();
+    QCOMPARE(heads, (QStringList{"Όνομα", "Μέγεθος", "Είδος", "Τροποποίηση"}));
+    QCOMPARE(dialog->findChild<QToolButton *>(QStringLiteral("toParentButton"))->toolTip(),
+             QStringLiteral("Ένας φάκελος πάνω"));
     QCOMPARE(dialog->directory().absolutePath(), QDir(dir.path()).absolutePath());
 }
 
