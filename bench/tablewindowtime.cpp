@@ -1,10 +1,15 @@
 // Time from the command "ΠΙΝΑΚΑΣ ΤΙΜΩΝ…" to the table window drawn with its
 // graph, in the real program's windows on a real display (run it under Xvfb).
 //
-// Usage: dalvino_tablewindow_time [RUNS]   (RUNS defaults to 9)
-// Each run opens the window afresh from the main window with a(x:10) in the
-// expression box and the default ages 0 to 106, and waits until the graph
-// has been painted and the window system has been handed the picture.
+// Usage: dalvino_tablewindow_time [RUNS] [EXPRESSIONS]
+// (RUNS defaults to 9, EXPRESSIONS to 1, at most 5)
+// With one expression each run opens the window afresh from the main window
+// with a(x:10) in the expression box and the default ages 0 to 106. With
+// more, the window stays open with a(x:10) and the next of a(x), a(x:20),
+// 1000*q(x)/1000 and Axn(x:20) in its other rows, and each run gives the
+// command again, which calculates them all and draws them anew. Each run
+// waits until the graph has been painted and the window system has been
+// handed the picture.
 
 #include "ui/agechart.h"
 #include "ui/agetablewindow.h"
@@ -46,6 +51,8 @@ int main(int argc, char *argv[])
     QStandardPaths::setTestModeEnabled(true); // no history of the user's is touched
     QApplication application(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
+    const int expressions = argc > 2 ? std::clamp(std::atoi(argv[2]), 1, 5) : 1;
+    const char *others[] = {"a(x)", "a(x:20)", "1000*q(x)/1000", "Axn(x:20)"};
 
     dalvino::frmdalvino window;
     window.show();
@@ -54,6 +61,14 @@ int main(int argc, char *argv[])
     window.panel()->expressionEditor()->setText(QStringLiteral("a(x:10)"));
 
     std::vector<double> times;
+    if (expressions > 1) {
+        window.menu()->tableOverAges->trigger();
+        dalvino::AgeTableWindow *table = window.tools()->ageTableWindow();
+        for (int row = 1; row < expressions; ++row)
+            table->expressionEditors()[row]->setText(QString::fromLatin1(others[row - 1]));
+        if (!QTest::qWaitForWindowExposed(table))
+            return 1;
+    }
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer clock;
         clock.start();
@@ -65,9 +80,11 @@ int main(int argc, char *argv[])
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         QCoreApplication::processEvents(); // the flush of the drawn window
         times.push_back(clock.nsecsElapsed() / 1e6);
-        if (table->rows().size() != 107 || !watch.painted)
+        if (table->columns().size() != std::size_t(expressions) || table->columns().front().rows.size() != 107
+            || !watch.painted)
             return 1;
-        table->close();
+        if (expressions == 1)
+            table->close();
         QTest::qWait(50);
     }
     std::printf("first run: %.1f ms\n", times.front());

@@ -3,11 +3,11 @@
 set -eu
 packages="
   cmake ninja-build g++ clang libclang-rt-14-dev
-  qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
+  qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev
   libgtest-dev libbenchmark-dev
   unicode-data
   fonts-liberation
-  xvfb xauth
+  xvfb xauth openbox
   dpkg-dev file appstream desktop-file-utils man-db
   emscripten nodejs python3
   chromium

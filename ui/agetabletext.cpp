@@ -36,6 +36,44 @@ QString CsvField(const QString &text, QChar separator)
     return u'"' + doubled + u'"';
 }
 
+// A text of the user's or of the program's: the header, a failure's
+// description.
+QString CsvTextField(const QString &text, QChar separator)
+{
+    return CsvField(ReadAsFormula(text) ? u'\'' + text : text, separator);
+}
+
+// The header and the rows of the columns. `textField` makes a text ready
+// (the header, a failure's description), `valueField` a value, which stays
+// a number, its minus sign included.
+template <typename TextField, typename ValueField>
+QString Columns(const std::vector<AgeColumn> &columns, const std::vector<int> &rowIndices, QChar separator,
+                const QString &lineEnd, TextField textField, ValueField valueField)
+{
+    QString text = textField(QString::fromUtf16(kAgeVariable));
+    for (const AgeColumn &column : columns)
+        text += separator + textField(column.expression);
+    text += lineEnd;
+    if (columns.empty())
+        return text;
+    const auto addRow = [&](std::size_t row) {
+        text += QString::number(columns.front().rows[row].age);
+        for (const AgeColumn &column : columns) {
+            const AgeRow &cell = column.rows[row];
+            text += separator + (cell.outcome.failed ? textField(AgeRowText(cell)) : valueField(AgeRowText(cell)));
+        }
+        text += lineEnd;
+    };
+    if (rowIndices.empty()) {
+        for (std::size_t row = 0; row < columns.front().rows.size(); ++row)
+            addRow(row);
+    } else {
+        for (int row : rowIndices)
+            addRow(std::size_t(row));
+    }
+    return text;
+}
+
 } // namespace
 
 QString AgeRowText(const AgeRow &row)
@@ -45,33 +83,27 @@ QString AgeRowText(const AgeRow &row)
 
 QString AgeTableAsTsv(const QString &expression, const std::vector<AgeRow> &rows)
 {
-    QString text = QString::fromUtf16(kAgeVariable) + u'\t' + TsvField(expression) + u'\n';
-    for (const AgeRow &row : rows)
-        text += QString::number(row.age) + u'\t' + TsvField(AgeRowText(row)) + u'\n';
-    return text;
+    return AgeColumnsAsTsv({{expression, rows}});
 }
 
-// A text of the user's or of the program's: the header, a failure's
-// description.
-QString CsvTextField(const QString &text, QChar separator)
+QByteArray AgeTableAsCsv(const QString &expression, const std::vector<AgeRow> &rows, RegionalMarks marks)
 {
-    return CsvField(ReadAsFormula(text) ? u'\'' + text : text, separator);
+    return AgeColumnsAsCsv({{expression, rows}}, marks);
 }
 
-QByteArray AgeTableAsCsv(const QString &expression, const std::vector<AgeRow> &rows,
-                         RegionalMarks marks)
+QString AgeColumnsAsTsv(const std::vector<AgeColumn> &columns, const std::vector<int> &rowIndices)
+{
+    return Columns(columns, rowIndices, u'\t', QStringLiteral("\n"), TsvField, TsvField);
+}
+
+QByteArray AgeColumnsAsCsv(const std::vector<AgeColumn> &columns, RegionalMarks marks)
 {
     const QChar separator = marks.decimal == u',' ? u';' : u',';
-    QString text = CsvTextField(QString::fromUtf16(kAgeVariable), separator) + separator
-                   + CsvTextField(expression, separator)
-                   + QStringLiteral("\r\n");
-    for (const AgeRow &row : rows) {
-        // A value stays a number, its minus sign included.
-        const QString value = row.outcome.failed ? CsvTextField(ToQString(row.outcome.errorDescription), separator)
-                                                 : CsvField(ToQString(row.outcome.resultText), separator);
-        text += QString::number(row.age) + separator + value + QStringLiteral("\r\n");
-    }
-    return text.toUtf8();
+    return Columns(
+               columns, {}, separator, QStringLiteral("\r\n"),
+               [separator](const QString &text) { return CsvTextField(text, separator); },
+               [separator](const QString &text) { return CsvField(text, separator); })
+        .toUtf8();
 }
 
 } // namespace dalvino

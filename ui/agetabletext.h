@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calculator/agetable.h"
+#include "ui/agecolumn.h"
 
 #include <QByteArray>
 #include <QString>
@@ -29,5 +30,11 @@ QString AgeTableAsTsv(const QString &expression, const std::vector<AgeRow> &rows
 // are written as they are.
 QByteArray AgeTableAsCsv(const QString &expression, const std::vector<AgeRow> &rows,
                          RegionalMarks marks);
+
+// The same for several expressions side by side, one value column each, in
+// the order given. `rowIndices` picks rows (in ascending order); empty means
+// every row.
+QString AgeColumnsAsTsv(const std::vector<AgeColumn> &columns, const std::vector<int> &rowIndices = {});
+QByteArray AgeColumnsAsCsv(const std::vector<AgeColumn> &columns, RegionalMarks marks);
 
 } // namespace dalvino

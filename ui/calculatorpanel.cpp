@@ -134,6 +134,17 @@ ConstantRows CalculatorPanel::constantRows() const
     return rows;
 }
 
+void CalculatorPanel::setConstantRows(const QList<std::pair<QString, QString>> &rows)
+{
+    for (int row = 0; row < kConstantRows; ++row) {
+        const bool filled = row < rows.size();
+        nameBoxes[row]->setText(filled ? rows[row].first : QString());
+        valueBoxes[row]->setText(filled ? rows[row].second : QString());
+    }
+    if (rows.isEmpty())
+        nameBoxes[0]->setText(QStringLiteral(" "));
+}
+
 void CalculatorPanel::showResult(const QString &text)
 {
     resultBox->setText(text);

@@ -4,7 +4,10 @@
 
 #include <QWidget>
 
+#include <QList>
+
 #include <array>
+#include <utility>
 
 class QGroupBox;
 class QLabel;
@@ -26,6 +29,9 @@ public:
     CalculationRequest request() const;
     ConstantRows constantRows() const;
     void showResult(const QString &text);
+    // Fills the constants rows from the top with the pairs of name and value
+    // and empties the rows below them, as the window starts them.
+    void setConstantRows(const QList<std::pair<QString, QString>> &rows);
     // Puts the focus where the user starts typing.
     void focusExpression();
     // The expression box, for the history and the context menu.

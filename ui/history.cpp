@@ -67,6 +67,8 @@ QJsonObject EntryObject(const HistoryEntry &entry)
         object.insert(u"result"_s, entry.result);
     if (entry.madeAt != 0)
         object.insert(u"time"_s, entry.madeAt);
+    if (entry.value)
+        object.insert(u"value"_s, *entry.value);
     return object;
 }
 
@@ -109,6 +111,11 @@ std::optional<HistoryEntry> EntryFrom(const QJsonValue &value)
     entry.result = *result;
     entry.failure = *failure;
     entry.madeAt = *madeAt;
+    const QJsonValue number = object.value(u"value"_s);
+    if (!number.isUndefined() && !number.isDouble())
+        return std::nullopt;
+    if (number.isDouble())
+        entry.value = number.toDouble();
     const QJsonValue constants = object.value(u"constants"_s);
     if (!constants.isUndefined() && !constants.isArray())
         return std::nullopt;

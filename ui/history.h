@@ -19,6 +19,10 @@ struct HistoryEntry {
     // It orders the calculations of several windows and tells which of them
     // a clear removes; it is not part of what the calculation was.
     qint64 madeAt = 0;
+    // The value shown, after any rounding, so that it can be written again
+    // in the regional marks of a later run; none after a failure and in
+    // entries from before it was kept.
+    std::optional<double> value;
 
     bool failed() const { return !failure.isEmpty(); }
     friend bool operator==(const HistoryEntry &a, const HistoryEntry &b)

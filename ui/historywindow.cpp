@@ -1,9 +1,13 @@
 #include "ui/historywindow.h"
 
+#include "ui/closekeys.h"
 #include "ui/history.h"
+#include "ui/historyentrytext.h"
+#include "ui/question.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -15,22 +19,19 @@ namespace {
 
 enum Column { kExpressionColumn, kConstantsColumn, kOutcomeColumn };
 
-QString ConstantsText(const HistoryEntry &entry)
-{
-    QStringList rows;
-    for (const auto &[name, value] : entry.constants)
-        rows << name + u'=' + value;
-    return rows.join(QStringLiteral("  "));
-}
+// Where an item's entry stands in the history's list.
+constexpr int kEntryRole = Qt::UserRole;
 
 } // namespace
 
-HistoryWindow::HistoryWindow(History &history, QWidget *parent)
+HistoryWindow::HistoryWindow(History &history, MarksSource marks, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , history_(history)
+    , marks_(std::move(marks))
 {
     setObjectName(QStringLiteral("frmistoriko"));
     setWindowTitle(QStringLiteral("ΙΣΤΟΡΙΚΟ"));
+    AddCloseKeys(*this);
 
     list_ = new QTreeWidget(this);
     list_->setObjectName(QStringLiteral("entries"));
@@ -41,20 +42,29 @@ HistoryWindow::HistoryWindow(History &history, QWidget *parent)
                             QStringLiteral("ΑΠΟΤΕΛΕΣΜΑ")});
     list_->header()->setStretchLastSection(true);
     list_->setColumnWidth(kExpressionColumn, 200);
-    list_->setColumnWidth(kConstantsColumn, 110);
+    list_->setColumnWidth(kConstantsColumn, 150);
+    list_->installEventFilter(this);
 
     note_ = new QLabel(this);
     note_->setObjectName(QStringLiteral("note"));
     note_->setWordWrap(true);
     note_->setTextFormat(Qt::PlainText);
 
+    withConstantsButton_ = new QPushButton(QStringLiteral("ΜΕ ΤΙΣ ΣΤΑΘΕΡΕΣ"), this);
+    withConstantsButton_->setObjectName(QStringLiteral("withConstants"));
+    withConstantsButton_->setToolTip(
+        QStringLiteral("Η παράσταση και οι σταθερές της στο κύριο παράθυρο (Shift+Enter)"));
     clearButton_ = new QPushButton(QStringLiteral("ΚΑΘΑΡΙΣΜΟΣ"), this);
     clearButton_->setObjectName(QStringLiteral("clear"));
-    clearButton_->setAutoDefault(false);
-    clearButton_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // Enter on a focused button presses it, as Space does.
+    for (QPushButton *button : {withConstantsButton_, clearButton_}) {
+        button->setAutoDefault(true);
+        button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(note_, 1);
+    buttons->addWidget(withConstantsButton_, 0, Qt::AlignRight);
     buttons->addWidget(clearButton_, 0, Qt::AlignRight);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(list_);
@@ -62,10 +72,12 @@ HistoryWindow::HistoryWindow(History &history, QWidget *parent)
 
     // Enter and a double click, or a single click where the desktop is set so.
     connect(list_, &QTreeWidget::itemActivated, this, &HistoryWindow::choose);
-    connect(clearButton_, &QPushButton::clicked, &history_, &History::clear);
+    connect(withConstantsButton_, &QPushButton::clicked, this,
+            [this] { chooseWithConstants(list_->currentItem()); });
+    connect(clearButton_, &QPushButton::clicked, this, &HistoryWindow::askToClear);
     connect(&history_, &History::changed, this, &HistoryWindow::fill);
 
-    resize(640, 360);
+    resize(680, 360);
     fill();
 }
 
@@ -73,12 +85,14 @@ void HistoryWindow::fill()
 {
     list_->clear();
     const QList<HistoryEntry> &entries = history_.entries();
+    const RegionalMarks marks = marks_();
     QList<QTreeWidgetItem *> items;
     items.reserve(entries.size());
     for (qsizetype i = entries.size() - 1; i >= 0; --i) {
         const HistoryEntry &entry = entries[i];
-        auto *item = new QTreeWidgetItem({entry.expression, ConstantsText(entry),
-                                          entry.failed() ? entry.failure : entry.result});
+        auto *item = new QTreeWidgetItem(
+            {entry.expression, HistoryConstantsText(entry), HistoryOutcomeText(entry, marks)});
+        item->setData(kExpressionColumn, kEntryRole, qlonglong(i));
         if (entry.failed())
             item->setForeground(kOutcomeColumn, palette().color(QPalette::PlaceholderText));
         for (int column : {kExpressionColumn, kConstantsColumn, kOutcomeColumn})
@@ -89,6 +103,7 @@ void HistoryWindow::fill()
     if (!items.isEmpty())
         list_->setCurrentItem(items.first());
     clearButton_->setEnabled(!items.isEmpty());
+    withConstantsButton_->setEnabled(!items.isEmpty());
 
     QStringList notes;
     if (!history_.setAsidePath().isEmpty())
@@ -104,6 +119,50 @@ void HistoryWindow::choose(QTreeWidgetItem *item)
 {
     if (item)
         emit expressionChosen(item->text(kExpressionColumn));
+}
+
+void HistoryWindow::chooseWithConstants(QTreeWidgetItem *item)
+{
+    if (!item)
+        return;
+    const qsizetype index = item->data(kExpressionColumn, kEntryRole).toLongLong();
+    const QList<HistoryEntry> &entries = history_.entries();
+    if (index >= 0 && index < entries.size())
+        emit entryChosen(entries[index]);
+}
+
+void HistoryWindow::askToClear()
+{
+    const qsizetype count = history_.entries().size();
+    if (count == 0)
+        return;
+    const QString question =
+        count == 1 ? QStringLiteral("Να σβηστεί ο υπολογισμός του ιστορικού; Δεν θα μπορεί να ξαναβρεθεί.")
+                   : QStringLiteral("Να σβηστούν και οι %1 υπολογισμοί του ιστορικού; Δεν θα μπορούν να ξαναβρεθούν.")
+                         .arg(count);
+    if (AskYesNo(this, question))
+        history_.clear();
+}
+
+bool HistoryWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == list_ && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
+            chooseWithConstants(list_->currentItem());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void HistoryWindow::changeEvent(QEvent *event)
+{
+    // New regional settings: the results in the new marks.
+    if (event->type() == QEvent::LocaleChange)
+        fill();
+    QWidget::changeEvent(event);
 }
 
 } // namespace dalvino

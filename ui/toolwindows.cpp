@@ -33,6 +33,7 @@ ToolWindows::ToolWindows(QWidget &window, CalculatorPanel &panel, const MainMenu
     : QObject(&window)
     , window_(window)
     , panel_(panel)
+    , showHistoryAction_(menu.showHistory)
     , tableSettings_(std::move(tableSettings))
     , history_(std::move(historyFile))
 {
@@ -57,16 +58,20 @@ void ToolWindows::record(const CalculationRequest &request, const CalculationOut
         entry.constants.append({ToQString(row.name), ToQString(row.value)});
     entry.result = ToQString(outcome.resultText);
     entry.failure = outcome.failed ? ToQString(outcome.errorDescription) : QString();
+    if (!outcome.failed)
+        entry.value = outcome.value;
     history_.add(std::move(entry));
 }
 
 HistoryWindow *ToolWindows::showHistory()
 {
     if (!historyWindow_) {
-        historyWindow_ = new HistoryWindow(history_, &window_);
+        historyWindow_ = new HistoryWindow(
+            history_, [this] { return tableSettings_().marks; }, &window_);
         historyWindow_->setAttribute(Qt::WA_DeleteOnClose);
         connect(historyWindow_, &HistoryWindow::expressionChosen, this, &ToolWindows::putBack);
-        PlaceBeside(*historyWindow_, window_);
+        connect(historyWindow_, &HistoryWindow::entryChosen, this, &ToolWindows::putBackWithConstants);
+        PlaceOnSideWithRoom(*historyWindow_, window_);
     }
     Present(historyWindow_);
     return historyWindow_;
@@ -77,7 +82,11 @@ AgeTableWindow *ToolWindows::showAgeTable()
     if (!ageTableWindow_) {
         ageTableWindow_ = new AgeTableWindow(tableSettings_, &window_);
         ageTableWindow_->setAttribute(Qt::WA_DeleteOnClose);
-        PlaceBeside(*ageTableWindow_, window_);
+        // The history is at hand in the table too: Ctrl+H, Up and Down.
+        ageTableWindow_->addAction(showHistoryAction_);
+        for (QLineEdit *box : ageTableWindow_->expressionEditors())
+            new ExpressionRecall(box, history_);
+        PlaceOnSideWithRoom(*ageTableWindow_, window_);
     }
     // Calculated before it is shown, so that its first picture is the table.
     ageTableWindow_->start(panel_.expressionEditor()->text());
@@ -100,6 +109,12 @@ void ToolWindows::putBack(const QString &expression)
     panel_.expressionEditor()->setText(expression);
     window_.activateWindow();
     panel_.focusExpression();
+}
+
+void ToolWindows::putBackWithConstants(const HistoryEntry &entry)
+{
+    panel_.setConstantRows(entry.constants);
+    putBack(entry.expression);
 }
 
 } // namespace dalvino

@@ -4,6 +4,7 @@
 #include "ui/agetablewindow.h"
 #include "ui/history.h"
 
+#include <QAction>
 #include <QObject>
 #include <QPointer>
 
@@ -39,9 +40,11 @@ public:
 
 private:
     void putBack(const QString &expression);
+    void putBackWithConstants(const HistoryEntry &entry);
 
     QWidget &window_;
     CalculatorPanel &panel_;
+    QAction *showHistoryAction_; // the main menu's, offered in the table window too
     AgeTableWindow::SettingsSource tableSettings_;
     History history_;
     QPointer<HistoryWindow> historyWindow_;

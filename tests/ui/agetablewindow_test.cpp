@@ -16,8 +16,12 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QMenu>
+#include <QPixmap>
+#include <QChart>
+#include <QAbstractAxis>
+#include <QPushButton>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -45,15 +49,22 @@ private slots:
     void csv_fields_holding_the_separator_are_quoted_data();
     void csv_fields_holding_the_separator_are_quoted();
     void a_csv_cut_short_by_a_full_disk_is_reported_and_the_old_file_stays();
-    void an_impossible_range_is_reported_and_the_table_stays();
+    void an_impossible_range_is_reported_and_the_old_table_is_cleared();
     void the_expression_box_context_menu_offers_the_table();
     void values_of_the_table_are_not_history();
+    void several_expressions_give_a_column_each_in_the_table_the_tsv_and_the_csv();
+    void values_stand_right_aligned_in_digits_of_equal_width_and_reasons_from_the_left();
+    void an_expression_that_fails_at_every_age_is_told_once_and_on_the_graph_data();
+    void an_expression_that_fails_at_every_age_is_told_once_and_on_the_graph();
+    void csv_quotes_a_field_that_holds_the_separator_data();
+    void csv_quotes_a_field_that_holds_the_separator();
 
 private:
     AgeTableWindow *openTable(const QString &expression);
     void setAges(int from, int to, int step) const;
-    QString cell(int row, int column) const { return table()->item(row, column)->text(); }
-    QTableWidget *table() const { return tableWindow()->findChild<QTableWidget *>(QStringLiteral("table")); }
+    QString cell(int row, int column) const { return table()->model()->index(row, column).data().toString(); }
+    QTableView *table() const { return tableWindow()->findChild<QTableView *>(QStringLiteral("table")); }
+    const std::vector<AgeRow> &rows(std::size_t column = 0) const { return tableWindow()->columns().at(column).rows; }
     AgeTableWindow *tableWindow() const { return window().tools()->ageTableWindow(); }
     static QString Described(const QString &expression);
 };
@@ -97,12 +108,12 @@ void AgeTableWindowTest::ctrl_t_tabulates_the_expression_box_over_the_default_ag
     AgeTableWindow *tables = openTable(QStringLiteral("a(x:10)"));
     QVERIFY(tables);
     QCOMPARE(tables->windowTitle(), QStringLiteral("ΠΙΝΑΚΑΣ ΤΙΜΩΝ"));
-    QCOMPARE(tables->findChild<QLineEdit *>(QStringLiteral("expression"))->text(), QStringLiteral("a(x:10)"));
+    QCOMPARE(tables->findChild<QLineEdit *>(QStringLiteral("expression_0"))->text(), QStringLiteral("a(x:10)"));
     QCOMPARE(tables->findChild<QSpinBox *>(QStringLiteral("fromAge"))->value(), 0);
     QCOMPARE(tables->findChild<QSpinBox *>(QStringLiteral("toAge"))->value(), 106);
     QCOMPARE(tables->findChild<QSpinBox *>(QStringLiteral("step"))->value(), 1);
 
-    QCOMPARE(table()->rowCount(), 107);
+    QCOMPARE(table()->model()->rowCount(), 107);
     QCOMPARE(cell(30, 0), QStringLiteral("30"));
     QCOMPARE(cell(30, 1), QStringLiteral("8.27430313172703"));
     QCOMPARE(cell(98, 0), QStringLiteral("98"));
@@ -129,7 +140,7 @@ void AgeTableWindowTest::failing_ages_show_their_description_and_leave_gaps_in_t
 {
     QVERIFY(openTable(QStringLiteral("1/((x-2)*(x-4))")));
     setAges(1, 6, 1);
-    QCOMPARE(table()->rowCount(), 6);
+    QCOMPARE(table()->model()->rowCount(), 6);
     const QStringList values{"0.333333333333333", "Διαίρεση με το μηδέν", "-1", "Διαίρεση με το μηδέν",
                              "0.333333333333333", "0.125"};
     for (int row = 0; row < 6; ++row) {
@@ -295,7 +306,7 @@ void AgeTableWindowTest::a_csv_cut_short_by_a_full_disk_is_reported_and_the_old_
 {
     QVERIFY(openTable(QStringLiteral("l(x)")));
     setAges(0, kMostAgeRows - 1, 1);
-    QCOMPARE(table()->rowCount(), kMostAgeRows);
+    QCOMPARE(table()->model()->rowCount(), kMostAgeRows);
     const QByteArray csv = tableWindow()->tableAsCsv();
     QVERIFY(csv.size() > 100000);
     QTemporaryDir dir;
@@ -330,14 +341,17 @@ void AgeTableWindowTest::a_csv_cut_short_by_a_full_disk_is_reported_and_the_old_
     QCOMPARE(again.readAll(), csv);
 }
 
-void AgeTableWindowTest::an_impossible_range_is_reported_and_the_table_stays()
+void AgeTableWindowTest::an_impossible_range_is_reported_and_the_old_table_is_cleared()
 {
     QVERIFY(openTable(QStringLiteral("l(x)")));
     MessageBoxWatcher watcher;
     setAges(10, 5, 1);
     QCOMPARE(watcher.shown().size(), 1);
     QCOMPARE(watcher.shown().first().text, QStringLiteral("Η αρχική ηλικία υπερβαίνει την τελική"));
-    QCOMPARE(table()->rowCount(), 107);
+    // The table of other ages would pass for the one asked for.
+    QCOMPARE(table()->model()->rowCount(), 0);
+    QVERIFY(tableWindow()->findChild<AgeChart *>()->drawnRuns().isEmpty());
+    QVERIFY(!tableWindow()->findChild<QPushButton *>(QStringLiteral("save"))->isEnabled());
 }
 
 void AgeTableWindowTest::the_expression_box_context_menu_offers_the_table()
@@ -363,7 +377,7 @@ void AgeTableWindowTest::the_expression_box_context_menu_offers_the_table()
     type("ExprText", QStringLiteral("D(x)"));
     menu->actions().last()->trigger();
     QVERIFY(tableWindow());
-    QCOMPARE(tableWindow()->rows().size(), std::size_t(107));
+    QCOMPARE(rows().size(), std::size_t(107));
 }
 
 void AgeTableWindowTest::values_of_the_table_are_not_history()
@@ -371,6 +385,111 @@ void AgeTableWindowTest::values_of_the_table_are_not_history()
     QVERIFY(openTable(QStringLiteral("l(x)")));
     setAges(0, 10, 1);
     QVERIFY(window().tools()->history().entries().isEmpty());
+}
+
+void AgeTableWindowTest::several_expressions_give_a_column_each_in_the_table_the_tsv_and_the_csv()
+{
+    QVERIFY(openTable(QStringLiteral("x")));
+    const QList<QLineEdit *> boxes = tableWindow()->expressionEditors();
+    QCOMPARE(boxes.size(), 5);
+    boxes[2]->setText(QStringLiteral("x*x"));
+    boxes[4]->setText(QStringLiteral("1/(x-1)"));
+    setAges(0, 2, 1);
+    QCOMPARE(table()->model()->columnCount(), 4);
+    const QStringList headers{"x", "x", "x*x", "1/(x-1)"};
+    for (int column = 0; column < 4; ++column)
+        QCOMPARE(table()->model()->headerData(column, Qt::Horizontal).toString(), headers[column]);
+    const QStringList cells{"0", "0", "0", "-1", "1", "1", "1", Described(QStringLiteral("1/0")), "2", "2", "4", "1"};
+    for (int i = 0; i < cells.size(); ++i)
+        QCOMPARE(cell(i / 4, i % 4), cells[i]);
+    QCOMPARE(tableWindow()->tableAsTsv(),
+             QStringLiteral("x\tx\tx*x\t1/(x-1)\n0\t0\t0\t-1\n1\t1\t1\tΔιαίρεση με το μηδέν\n2\t2\t4\t1\n"));
+    QCOMPARE(tableWindow()->tableAsCsv(),
+             QStringLiteral("x,x,x*x,1/(x-1)\r\n0,0,0,-1\r\n1,1,1,Διαίρεση με το μηδέν\r\n2,2,4,1\r\n").toUtf8());
+    // Each curve apart, in its row's colour.
+    const auto *chart = tableWindow()->findChild<AgeChart *>();
+    QCOMPARE(chart->drawnRuns(1), (Runs{{QPointF(0, 0), QPointF(1, 1), QPointF(2, 4)}}));
+    QCOMPARE(chart->drawnRuns(2), (Runs{{QPointF(0, -1)}, {QPointF(2, 1)}}));
+    QCOMPARE(table()->model()->headerData(2, Qt::Horizontal, Qt::DecorationRole).value<QPixmap>().toImage().pixelColor(0, 0),
+             AgeTableWindow::kColours[2]);
+}
+
+void AgeTableWindowTest::values_stand_right_aligned_in_digits_of_equal_width_and_reasons_from_the_left()
+{
+    QVERIFY(openTable(QStringLiteral("1000/(x-2)")));
+    setAges(0, 3, 1);
+    const QAbstractItemModel *model = table()->model();
+    const auto alignment = [model](int row, int column) {
+        return Qt::Alignment(model->index(row, column).data(Qt::TextAlignmentRole).toInt()) & Qt::AlignHorizontal_Mask;
+    };
+    QCOMPARE(alignment(0, 0), Qt::AlignRight);
+    QCOMPARE(alignment(0, 1), Qt::AlignRight);
+    QCOMPARE(alignment(3, 1), Qt::AlignRight);
+    QCOMPARE(alignment(2, 1), Qt::AlignLeft); // the reason
+    const QFontMetricsF digits(model->index(0, 1).data(Qt::FontRole).value<QFont>());
+    for (char16_t digit = u'1'; digit <= u'9'; ++digit)
+        QCOMPARE(digits.horizontalAdvance(QChar(digit)), digits.horizontalAdvance(u'0'));
+}
+
+void AgeTableWindowTest::an_expression_that_fails_at_every_age_is_told_once_and_on_the_graph_data()
+{
+    QTest::addColumn<QString>("expression");
+    QTest::newRow("division by zero") << "x/0";
+    QTest::newRow("a missing parenthesis") << "a(x";
+}
+
+void AgeTableWindowTest::an_expression_that_fails_at_every_age_is_told_once_and_on_the_graph()
+{
+    QFETCH(QString, expression);
+    QVERIFY(openTable(expression));
+    auto *note = tableWindow()->findChild<QLabel *>(QStringLiteral("failureNote"));
+    // The reason most ages give, as the table shows it (0/0 fails otherwise).
+    const QString reason = cell(30, 1);
+    QCOMPARE(cell(50, 1), reason);
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->text().count(reason), 1);
+    QVERIFY(note->text().contains(expression));
+    auto *chart = tableWindow()->findChild<AgeChart *>();
+    QCOMPARE(chart->message(), QStringLiteral("Καμία ηλικία δεν δίνει τιμή."));
+    QVERIFY(!chart->chart()->axes(Qt::Vertical).first()->isVisible());
+
+    // Beside an expression with values, the graph shows those.
+    tableWindow()->expressionEditors()[1]->setText(QStringLiteral("l(x)"));
+    setAges(0, 106, 1);
+    QVERIFY(chart->message().isEmpty());
+    QVERIFY(note->isVisible());
+    QCOMPARE(chart->drawnRuns(1).first().size(), 107);
+    tableWindow()->expressionEditors()[0]->clear();
+    setAges(0, 106, 1);
+    QVERIFY(note->isHidden());
+}
+
+void AgeTableWindowTest::csv_quotes_a_field_that_holds_the_separator_data()
+{
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<RegionalMarks>("marks");
+    QTest::addColumn<QByteArray>("csv");
+    CalculationOutcome five;
+    five.resultText = u"5";
+    QTest::newRow("1,000*x with the comma") << "1,000*x" << RegionalMarks::English()
+                                            << QByteArray("x,\"1,000*x\"\r\n7,\"Σφάλμα στον υπολογισμό της '1,000*7' ως σταθεράς.\"\r\n");
+    QTest::newRow("x;1 with the semicolon") << "x;1" << RegionalMarks::Greek()
+                                            << QByteArray("x;\"x;1\"\r\n7;\"Σφάλμα στον υπολογισμό της '7;1' ως σταθεράς.\"\r\n");
+}
+
+void AgeTableWindowTest::csv_quotes_a_field_that_holds_the_separator()
+{
+    QFETCH(QString, expression);
+    QFETCH(RegionalMarks, marks);
+    QFETCH(QByteArray, csv);
+    // The failure as the calculator words it for the age 7.
+    CalculationOutcome failed;
+    failed.failed = true;
+    failed.errorDescription = ToStdString(QStringLiteral("Σφάλμα στον υπολογισμό της '%1' ως σταθεράς.")
+                                              .arg(QString(expression).replace(u'x', u'7')));
+    const std::vector<AgeRow> rows{{7, failed}};
+    QCOMPARE(AgeTableAsCsv(expression, rows, marks), csv);
+    QCOMPARE(AgeColumnsAsCsv({{expression, rows}}, marks), csv);
 }
 
 QTEST_MAIN(AgeTableWindowTest)

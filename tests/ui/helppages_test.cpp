@@ -13,6 +13,7 @@
 #include <QTextDocument>
 
 #include <memory>
+#include <optional>
 
 using namespace dalvino;
 
@@ -33,6 +34,7 @@ private slots:
     void pages_are_greek_rich_text_with_real_subscripts_data();
     void pages_are_greek_rich_text_with_real_subscripts();
     void a_page_near_the_right_edge_of_the_screen_is_moved_onto_it();
+    void a_new_page_is_already_beside_the_main_window_when_it_is_first_shown();
     void a_window_is_kept_inside_the_area_moved_the_least_and_shrunk_only_when_larger_data();
     void a_window_is_kept_inside_the_area_moved_the_least_and_shrunk_only_when_larger();
 
@@ -203,7 +205,9 @@ void HelpPagesTest::pages_are_greek_rich_text_with_real_subscripts_data()
                                             "Ασφαλιστικών Μαθηματικών"};
     QTest::newRow("tools") << HelpTopic::Tools
                            << QStringList{"ΙΣΤΟΡΙΚΟ…", "Ctrl+H", "ΚΑΘΑΡΙΣΜΟΣ", "1000", "ΠΙΝΑΚΑΣ ΤΙΜΩΝ…",
-                                          "Ctrl+T", "a(x:10)", "Ctrl+C", "ΑΠΟΘΗΚΕΥΣΗ…", "--eval", "--const",
+                                          "Ctrl+T", "a(x:10)", "Ctrl+C", "ΑΠΟΘΗΚΕΥΣΗ…", "Shift+Enter",
+                                          "ΜΕ ΤΙΣ ΣΤΑΘΕΡΕΣ", "ΕΙΚΟΝΑ…", "ΛΟΓΑΡΙΘΜΙΚΗ ΚΛΙΜΑΚΑ", "ΑΡΧΙΚΗ ΚΛΙΜΑΚΑ",
+                                          "Ctrl+W", "--eval", "--const",
                                           "--round3", "--marks", "--table", "--from", "--to", "--step",
                                           "--batch", "--help", "--version", "2,01582043986464E-02*1000",
                                           "1E+15+1", "k1E-2", "(1)E-2"};
@@ -231,6 +235,31 @@ void HelpPagesTest::pages_are_greek_rich_text_with_real_subscripts()
         }
     }
     QVERIFY(subscripts >= 3);
+}
+
+// Offscreen a page moved just after it is shown ends at the same place, but
+// on a desktop it would first appear elsewhere and then jump.
+void HelpPagesTest::a_new_page_is_already_beside_the_main_window_when_it_is_first_shown()
+{
+    class FirstShow final : public QObject {
+    public:
+        std::optional<QPoint> at;
+
+    protected:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Show && !at && qobject_cast<HelpPage *>(watched))
+                at = static_cast<QWidget *>(watched)->pos();
+            return false;
+        }
+    } firstShow;
+    qApp->installEventFilter(&firstShow);
+    window_->move(window_->pos() + QPoint(37, 23));
+    item(HelpTopic::General)->trigger();
+    qApp->removeEventFilter(&firstShow);
+    QVERIFY(firstShow.at);
+    const QRect main = window_->frameGeometry();
+    QCOMPARE(*firstShow.at, QPoint(main.left() + main.width(), main.top()));
 }
 
 void HelpPagesTest::a_page_near_the_right_edge_of_the_screen_is_moved_onto_it()

@@ -1,6 +1,9 @@
 #include "support/addressspacelimit.h"
 #include "support/faultyfiles.h"
 #include "ui/history.h"
+#include "ui/historyentrytext.h"
+
+#include <cstring>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -37,6 +40,8 @@ private slots:
     void a_file_that_is_not_a_small_regular_file_is_set_aside_without_waiting();
     void a_file_at_the_size_bound_is_read();
     void an_expression_longer_than_the_box_holds_is_dropped_on_reading();
+    void values_are_kept_as_numbers_and_shown_in_the_marks_in_force_data();
+    void values_are_kept_as_numbers_and_shown_in_the_marks_in_force();
 
 private:
     QString path() const { return dir_->filePath(QStringLiteral("data/history.json")); }
@@ -138,6 +143,8 @@ void HistoryTest::a_bad_file_is_set_aside_and_a_new_one_started_data()
         << QByteArray(R"({"format":"dalvino-history","version":1,"entries":[{"result":"1"}]})");
     QTest::newRow("a constant that is not a pair")
         << QByteArray(R"({"format":"dalvino-history","version":1,"entries":[{"expression":"k","constants":[["k"]]}]})");
+    QTest::newRow("a value that is a text")
+        << QByteArray(R"({"format":"dalvino-history","version":1,"entries":[{"expression":"k","result":"1","value":"1"}]})");
     QTest::newRow("a result that is a number")
         << QByteArray(R"({"format":"dalvino-history","version":1,"entries":[{"expression":"k","result":1}]})");
 }
@@ -468,6 +475,45 @@ void HistoryTest::an_expression_longer_than_the_box_holds_is_dropped_on_reading(
     History history(path());
     QCOMPARE(Expressions(history.entries()), (QStringList{"first", longest, "last"}));
     QVERIFY(history.setAsidePath().isEmpty());
+}
+
+void HistoryTest::values_are_kept_as_numbers_and_shown_in_the_marks_in_force_data()
+{
+    QTest::addColumn<QString>("written");       // the result box's text in the run that calculated
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("shownGreek");    // the list's text later, with the decimal comma
+    QTest::addColumn<QString>("shownEnglish");  // and with the full stop
+    QTest::newRow("a third, calculated with the full stop") << "0.333333333333333" << 1.0 / 3
+                                                             << "0,333333333333333" << "0.333333333333333";
+    QTest::newRow("0.1+0.2, calculated with the comma") << "0,3" << 0.1 + 0.2 << "0,3" << "0.3";
+    QTest::newRow("a small value") << "2.01582043986464E-02" << 2.01582043986464e-2 << "2,01582043986464E-02"
+                                   << "2.01582043986464E-02";
+}
+
+void HistoryTest::values_are_kept_as_numbers_and_shown_in_the_marks_in_force()
+{
+    QFETCH(QString, written);
+    QFETCH(double, value);
+    QFETCH(QString, shownGreek);
+    QFETCH(QString, shownEnglish);
+    HistoryEntry entry = Entry(QStringLiteral("k"), written);
+    entry.value = value;
+    {
+        History history(path());
+        history.add(entry);
+    }
+    History again(path());
+    const HistoryEntry read = again.entries().first();
+    // Bit for bit, not as 15 digits of text.
+    QCOMPARE(read.value.has_value(), true);
+    QVERIFY(std::memcmp(&*read.value, &value, sizeof value) == 0);
+    QCOMPARE(HistoryOutcomeText(read, RegionalMarks::Greek()), shownGreek);
+    QCOMPARE(HistoryOutcomeText(read, RegionalMarks::English()), shownEnglish);
+
+    // An entry from before values were kept shows its text; a failure its reason.
+    QCOMPARE(HistoryOutcomeText(Entry(QStringLiteral("k"), written), RegionalMarks::Greek()), written);
+    const HistoryEntry failed{QStringLiteral("1/0"), {}, {}, QStringLiteral("Διαίρεση με το μηδέν")};
+    QCOMPARE(HistoryOutcomeText(failed, RegionalMarks::Greek()), failed.failure);
 }
 
 QTEST_GUILESS_MAIN(HistoryTest)

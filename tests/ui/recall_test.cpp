@@ -28,6 +28,9 @@ private slots:
     void enter_or_a_double_click_puts_the_expression_back();
     void clearing_empties_the_list_the_recall_and_the_file();
     void a_corrupt_file_is_set_aside_and_the_window_carries_on();
+    void results_are_listed_in_the_marks_in_force_whatever_the_marks_they_were_made_in();
+    void shift_enter_or_the_button_puts_back_the_constants_too();
+    void clearing_asks_first_and_no_keeps_every_entry();
 
 private:
     void calculate(const QString &expression);
@@ -144,7 +147,10 @@ void RecallTest::clearing_empties_the_list_the_recall_and_the_file()
     QVERIFY(history);
     auto *clear = history->findChild<QPushButton *>(QStringLiteral("clear"));
     QCOMPARE(clear->text(), QStringLiteral("ΚΑΘΑΡΙΣΜΟΣ"));
+    MessageBoxWatcher watcher;
+    watcher.answer(QMessageBox::Yes);
     QTest::mouseClick(clear, Qt::LeftButton);
+    QCOMPARE(watcher.shown().size(), 1);
     QCOMPARE(history->findChild<QTreeWidget *>(QStringLiteral("entries"))->topLevelItemCount(), 0);
 
     type("ExprText", QStringLiteral("typed"));
@@ -177,6 +183,85 @@ void RecallTest::a_corrupt_file_is_set_aside_and_the_window_carries_on()
     QVERIFY(note->isVisible());
     QVERIFY(note->text().contains(aside));
     QFile::remove(aside);
+}
+
+void RecallTest::results_are_listed_in_the_marks_in_force_whatever_the_marks_they_were_made_in()
+{
+    calculate(QStringLiteral("1/4"));
+    QCOMPARE(result(), QStringLiteral("0.25"));
+    window().setRegionalMarks(RegionalMarks::Greek());
+    calculate(QStringLiteral("1/8"));
+    QCOMPARE(result(), QStringLiteral("0,125"));
+    HistoryWindow *history = openHistory();
+    QVERIFY(history);
+    auto *list = history->findChild<QTreeWidget *>(QStringLiteral("entries"));
+    QCOMPARE(list->topLevelItem(0)->text(2), QStringLiteral("0,125"));
+    QCOMPARE(list->topLevelItem(1)->text(2), QStringLiteral("0,25"));
+
+    // New regional settings while the window is open.
+    window().setRegionalMarks(RegionalMarks::English());
+    QEvent change(QEvent::LocaleChange);
+    QApplication::sendEvent(history, &change);
+    QCOMPARE(list->topLevelItem(0)->text(2), QStringLiteral("0.125"));
+    QCOMPARE(list->topLevelItem(1)->text(2), QStringLiteral("0.25"));
+}
+
+void RecallTest::shift_enter_or_the_button_puts_back_the_constants_too()
+{
+    type("NameText_1", QStringLiteral("k"));
+    type("ValueText_1", QStringLiteral("2.5"));
+    type("NameText_3", QStringLiteral("m"));
+    type("ValueText_3", QStringLiteral("3"));
+    calculate(QStringLiteral("k*m"));
+    QCOMPARE(result(), QStringLiteral("7.5"));
+    HistoryWindow *history = openHistory();
+    QVERIFY(history);
+    auto *list = history->findChild<QTreeWidget *>(QStringLiteral("entries"));
+    QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("k=2.5  m=3"));
+
+    const auto rows = [this] {
+        QStringList texts;
+        for (int row = 0; row < kConstantRows; ++row)
+            texts << control<QLineEdit>(QStringLiteral("NameText_%1").arg(row).toLatin1())->text()
+                  << control<QLineEdit>(QStringLiteral("ValueText_%1").arg(row).toLatin1())->text();
+        return texts;
+    };
+    const QStringList restored{"k", "2.5", "m", "3", "", "", "", "", "", ""};
+    for (bool button : {false, true}) {
+        for (int row = 0; row < kConstantRows; ++row)
+            type(QStringLiteral("ValueText_%1").arg(row).toLatin1(), QStringLiteral("9"));
+        type("ExprText", QStringLiteral("other"));
+        list->setCurrentItem(list->topLevelItem(0));
+        if (button) {
+            QTest::mouseClick(history->findChild<QPushButton *>(QStringLiteral("withConstants")), Qt::LeftButton);
+        } else {
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_Return, Qt::ShiftModifier);
+        }
+        QCOMPARE(box()->text(), QStringLiteral("k*m"));
+        QCOMPARE(rows(), restored);
+        QTest::keyClick(box(), Qt::Key_Return);
+        QCOMPARE(result(), QStringLiteral("7.5"));
+    }
+}
+
+void RecallTest::clearing_asks_first_and_no_keeps_every_entry()
+{
+    calculate(QStringLiteral("2+3"));
+    calculate(QStringLiteral("2+4"));
+    HistoryWindow *history = openHistory();
+    QVERIFY(history);
+    MessageBoxWatcher watcher;
+    watcher.answer(QMessageBox::No);
+    history->findChild<QPushButton *>(QStringLiteral("clear"))->click();
+    QCOMPARE(watcher.shown().size(), 1);
+    const MessageBoxWatcher::Shown &question = watcher.shown().first();
+    QVERIFY(question.text.contains(u'2'));
+    QCOMPARE(question.buttonTexts.size(), 2);
+    QVERIFY(question.buttonTexts.contains(QStringLiteral("Ναι")));
+    QCOMPARE(question.defaultButtonText, QStringLiteral("Όχι"));
+    QCOMPARE(history->findChild<QTreeWidget *>(QStringLiteral("entries"))->topLevelItemCount(), 2);
+    QCOMPARE(History(History::DefaultFilePath()).entries().size(), 2);
 }
 
 QTEST_MAIN(RecallTest)

@@ -1,6 +1,7 @@
 #include "ui/uitesthelpers.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QApplication>
 #include <QFile>
 #include <QStandardPaths>
@@ -20,10 +21,14 @@ void MessageBoxWatcher::answerOpenBox()
     auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
     if (!box || !box->isVisible())
         return;
+    QStringList buttonTexts;
+    for (QAbstractButton *button : box->buttons())
+        buttonTexts << button->text();
     shown_.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
-                   box->buttons().size(), box->textFormat(), box->isModal()});
-    if (QAbstractButton *ok = box->button(QMessageBox::Ok))
-        ok->click();
+                   box->buttons().size(), box->textFormat(), box->isModal(),
+                   box->defaultButton() ? box->defaultButton()->text() : QString(), buttonTexts});
+    if (QAbstractButton *chosen = box->button(answer_))
+        chosen->click();
     else
         box->reject();
 }

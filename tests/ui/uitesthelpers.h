@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -27,16 +28,22 @@ public:
         qsizetype buttonCount = 0;
         Qt::TextFormat textFormat = Qt::AutoText;
         bool modal = false;
+        QString defaultButtonText;
+        QStringList buttonTexts;
     };
 
     MessageBoxWatcher();
     const QList<Shown> &shown() const { return shown_; }
+    // The button the watcher presses from now on, where the box has it; OK
+    // or, without it, Escape's button otherwise.
+    void answer(QMessageBox::StandardButton button) { answer_ = button; }
 
 private:
     void answerOpenBox();
 
     QTimer timer_;
     QList<Shown> shown_;
+    QMessageBox::StandardButton answer_ = QMessageBox::Ok;
 };
 
 // Runs the test inside a fresh working directory, where katagrafi.txt lands,
