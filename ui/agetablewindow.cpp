@@ -149,6 +149,7 @@ void AgeTableWindow::calculate()
     request.expressionText = ToStdString(expressionBox_->text());
     request.constants = settings.rows;
     request.marks = settings.marks;
+    request.basis = settings.basis;
     rows_ = TabulateOverAges(request, range, settings.roundMode);
     tabulated_ = expressionBox_->text();
     marks_ = settings.marks;

@@ -23,6 +23,7 @@ struct AgeTableSettings {
     ConstantRows rows;
     RoundMode roundMode = RoundMode::Full;
     RegionalMarks marks;
+    std::shared_ptr<const Basis> basis = DefaultBasis();
 };
 
 // "ΠΙΝΑΚΑΣ ΤΙΜΩΝ": one expression in x over a range of ages, as a table of

@@ -26,6 +26,8 @@ public:
     CalculationRequest request() const;
     ConstantRows constantRows() const;
     void showResult(const QString &text);
+    // The basis in force beside the result's caption; empty hides it.
+    void showBasis(const QString &text);
     // Puts the focus where the user starts typing.
     void focusExpression();
     // The expression box, for the history and the context menu.
@@ -49,6 +51,7 @@ private:
     QPushButton *calculateButton = nullptr;
     QLabel *resultCaption = nullptr;
     QLineEdit *resultBox = nullptr;
+    QLabel *basisLine = nullptr;
     QGroupBox *constantsFrame = nullptr;
     QLabel *nameColumnCaption = nullptr;
     QLabel *valueColumnCaption = nullptr;

@@ -83,6 +83,9 @@ void HistoryWindow::fill()
             item->setForeground(kOutcomeColumn, palette().color(QPalette::PlaceholderText));
         for (int column : {kExpressionColumn, kConstantsColumn, kOutcomeColumn})
             item->setToolTip(column, item->text(column));
+        item->setData(kExpressionColumn, Qt::UserRole, entry.basis);
+        if (!entry.basis.isEmpty())
+            item->setToolTip(kOutcomeColumn, item->text(kOutcomeColumn) + QStringLiteral("\nΒΑΣΗ: ") + entry.basis);
         items.append(item);
     }
     list_->addTopLevelItems(items);
@@ -102,8 +105,10 @@ void HistoryWindow::fill()
 
 void HistoryWindow::choose(QTreeWidgetItem *item)
 {
-    if (item)
-        emit expressionChosen(item->text(kExpressionColumn));
+    if (!item)
+        return;
+    emit expressionChosen(item->text(kExpressionColumn));
+    emit entryChosen(item->text(kExpressionColumn), item->data(kExpressionColumn, Qt::UserRole).toString());
 }
 
 } // namespace dalvino

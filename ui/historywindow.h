@@ -21,6 +21,9 @@ public:
 
 signals:
     void expressionChosen(const QString &expression);
+    // The same choice, with the basis the entry was calculated on (empty
+    // for the default).
+    void entryChosen(const QString &expression, const QString &basis);
 
 private:
     void fill();

@@ -1,5 +1,6 @@
 #include "ui/toolwindows.h"
 
+#include "calculator/basistext.h"
 #include "cli/utf16.h"
 #include "ui/calculatorpanel.h"
 #include "ui/expressionmenu.h"
@@ -57,6 +58,8 @@ void ToolWindows::record(const CalculationRequest &request, const CalculationOut
         entry.constants.append({ToQString(row.name), ToQString(row.value)});
     entry.result = ToQString(outcome.resultText);
     entry.failure = outcome.failed ? ToQString(outcome.errorDescription) : QString();
+    if (request.basis && !request.basis->IsDefault())
+        entry.basis = ToQString(BasisText(*request.basis, request.marks));
     history_.add(std::move(entry));
 }
 
@@ -65,7 +68,7 @@ HistoryWindow *ToolWindows::showHistory()
     if (!historyWindow_) {
         historyWindow_ = new HistoryWindow(history_, &window_);
         historyWindow_->setAttribute(Qt::WA_DeleteOnClose);
-        connect(historyWindow_, &HistoryWindow::expressionChosen, this, &ToolWindows::putBack);
+        connect(historyWindow_, &HistoryWindow::entryChosen, this, &ToolWindows::putBack);
         PlaceBeside(*historyWindow_, window_);
     }
     Present(historyWindow_);
@@ -95,11 +98,12 @@ AgeTableWindow *ToolWindows::ageTableWindow() const
     return ageTableWindow_;
 }
 
-void ToolWindows::putBack(const QString &expression)
+void ToolWindows::putBack(const QString &expression, const QString &basis)
 {
     panel_.expressionEditor()->setText(expression);
     window_.activateWindow();
     panel_.focusExpression();
+    emit entryPutBack(basis);
 }
 
 } // namespace dalvino
