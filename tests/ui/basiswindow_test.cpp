@@ -60,6 +60,7 @@ private slots:
     void a_table_from_a_file_is_chosen_and_kept_for_the_next_run();
     void a_file_that_breaks_a_rule_is_refused_with_its_line();
     void an_entry_put_back_from_another_basis_says_so();
+    void the_history_file_names_only_a_basis_other_than_the_default();
 
 private:
     BasisWindow *openBasisWindow();
@@ -246,6 +247,27 @@ void BasisWindowTest::an_entry_put_back_from_another_basis_says_so()
     QCOMPARE(boxes.shown().first().text,
              QStringLiteral("Ο υπολογισμός αυτός έγινε με βάση 3 %, PM 60/64· τώρα ισχύει η βάση 4.25 %, PM 60/64."));
     QCOMPARE(control<QLineEdit>("ExprText")->text(), QStringLiteral("a(30)"));
+}
+
+void BasisWindowTest::the_history_file_names_only_a_basis_other_than_the_default()
+{
+    HistoryEntry onDefault{QStringLiteral("a(30)"), {}, QStringLiteral("19.3196497167192"), {}, {}, 1};
+    HistoryEntry atThree = onDefault;
+    atThree.result = QStringLiteral("23.3193455050654");
+    atThree.basis = QStringLiteral("3 %, PM 60/64");
+    atThree.madeAt = 2;
+    const QByteArray onlyDefault = History::Encode({onDefault});
+    QVERIFY(!onlyDefault.contains("basis"));
+    const QByteArray both = History::Encode({onDefault, atThree});
+    QCOMPARE(both.count("\"basis\""), 1);
+
+    const std::optional<HistoryFile> again = History::Decode(both);
+    QVERIFY(again);
+    QCOMPARE(again->entries, (QList<HistoryEntry>{onDefault, atThree}));
+    // A basis that is no text makes the file no history.
+    QByteArray broken = both;
+    broken.replace("\"3 %, PM 60/64\"", "3");
+    QVERIFY(!History::Decode(broken));
 }
 
 QTEST_MAIN(BasisWindowTest)
