@@ -133,6 +133,13 @@ void AgeTableWindow::buildControls()
 void AgeTableWindow::start(const QString &expression)
 {
     expressionBox_->setText(expression);
+    // On another basis the table starts at its table's first age and ω.
+    if (const AgeTableSettings settings = settings_(); settings.basis != agesOf_) {
+        agesOf_ = settings.basis;
+        const AgeRange ages = AgesWithLives(*agesOf_);
+        fromBox_->setValue(ages.from);
+        toBox_->setValue(ages.to);
+    }
     calculate();
 }
 

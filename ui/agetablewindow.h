@@ -60,6 +60,8 @@ private:
     void askWhereToSave();
 
     SettingsSource settings_;
+    // The basis whose ages the age boxes were last set to.
+    std::shared_ptr<const Basis> agesOf_ = DefaultBasis();
     std::vector<AgeRow> rows_;
     QString tabulated_; // the expression of rows_
     RegionalMarks marks_;

@@ -209,7 +209,14 @@ void BasisWindowTest::a_table_from_a_file_is_chosen_and_kept_for_the_next_run()
     QCOMPARE(window().basisText(), QStringLiteral("6 %, short"));
     calculate(QStringLiteral("D(21)"));
     QCOMPARE(result(), CoreValue(u"D(21)", window().basis()));
-    QCOMPARE(window().basis()->Table().FirstAge(), 20);
+
+    // ΠΙΝΑΚΑΣ ΤΙΜΩΝ runs over the ages of the chosen table.
+    type("ExprText", QStringLiteral("l(x)"));
+    window().menu()->tableOverAges->trigger();
+    auto *table = window().tools()->ageTableWindow()->findChild<QTableWidget *>(QStringLiteral("table"));
+    QCOMPARE(table->rowCount(), 3);
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("20"));
+    QCOMPARE(table->item(2, 1)->text(), QStringLiteral("10"));
 }
 
 void BasisWindowTest::a_file_that_breaks_a_rule_is_refused_with_its_line()
