@@ -5,6 +5,8 @@
 #include "actuarial/basis.h"
 #include "actuarial/interestrate.h"
 #include "actuarial/lifetablefile.h"
+#include "calculator/basistext.h"
+#include "calculator/calculator.h"
 
 #include <benchmark/benchmark.h>
 
@@ -74,6 +76,21 @@ void FirstValueOnATableFromAFile(benchmark::State &state)
     }
 }
 
+// As the window takes a new choice: the rate's text read in the regional
+// marks, the basis made, and a(30) through the whole calculation request.
+void FirstResultThroughTheRequest(benchmark::State &state)
+{
+    Calculator calculator;
+    CalculationRequest request;
+    request.expressionText = u"a(30)";
+    request.marks = RegionalMarks::Greek();
+    for (auto _ : state) {
+        const RateReading reading = RateFromText(u"3", RegionalMarks::Greek());
+        request.basis = BasisOf(DefaultBasis()->Table(), *reading.rate);
+        benchmark::DoNotOptimize(calculator.Calculate(request).value);
+    }
+}
+
 const bool registered = [] {
     benchmark::RegisterBenchmark("basis: every column of PM 60/64 at 3 %", FormEveryColumn, DefaultBasis()->Table())
         ->Unit(benchmark::kMicrosecond);
@@ -82,6 +99,8 @@ const bool registered = [] {
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("basis: first a(30) at 3 %", FirstValueAtANewRate)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("basis: first a(30) on a table from a file", FirstValueOnATableFromAFile)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("basis: first result of a request at 3 %", FirstResultThroughTheRequest)
         ->Unit(benchmark::kMicrosecond);
     return true;
 }();

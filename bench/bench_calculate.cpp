@@ -60,7 +60,7 @@ void BM_FloorOfS0(benchmark::State &state)
     Calculator calculator;
     std::array<double, LifeTable::kSize> lx{};
     for (int age = 0; age < LifeTable::kSize; ++age)
-        lx[std::size_t(age)] = calculator.lifeTable().At(age);
+        lx[std::size_t(age)] = DefaultBasis()->Table().At(age);
 
     // The floor must be the very sum that S(0) forms, to the last digit.
     CalculationRequest request;

@@ -21,6 +21,11 @@ std::u16string DecimalText(std::int64_t number)
 
 } // namespace
 
+AgeRange AgesWithLives(const Basis &basis)
+{
+    return {basis.Table().FirstAge(), basis.Omega(), 1};
+}
+
 std::optional<std::u16string> AgeRangeProblem(const AgeRange &range)
 {
     if (range.from < kLowestTableAge || range.from > kHighestTableAge || range.to < kLowestTableAge

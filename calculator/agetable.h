@@ -27,6 +27,10 @@ struct AgeRange {
     int step = 1;
 };
 
+// The ages of a basis's table that have lives, one by one: where a table
+// over the ages starts when the user has not chosen its ages.
+AgeRange AgesWithLives(const Basis &basis);
+
 // The most rows one table may have; a range beyond it is refused whole.
 inline constexpr int kMostAgeRows = 10000;
 

@@ -1,5 +1,6 @@
 #include "calculator/calculator.h"
 
+#include "calculator/basistext.h"
 #include "eval/evaluator.h"
 #include "numeric/casefolding.h"
 #include "numeric/conversions.h"
@@ -54,11 +55,6 @@ bool ConstantRows::Names(std::u16string_view name) const
     return false;
 }
 
-Calculator::Calculator()
-{
-    LoadLifeTable(lifeTable_);
-}
-
 CalculationOutcome Calculator::Calculate(const CalculationRequest &request)
 {
     constants_.Clear();
@@ -78,14 +74,20 @@ CalculationOutcome Calculator::Calculate(const CalculationRequest &request)
     }
 
     const std::u16string &expression = request.expressionText;
+    const Basis &basis = request.basis ? *request.basis : *DefaultBasis();
     if (logSink_) {
+        // The default basis is never named, so its records stay as they were.
+        if (!basis.IsDefault()) {
+            if (auto failure = logSink_->AppendRecord(kBasisLabel, BasisText(basis, request.marks)))
+                return Failure({}, ErrorNumber::ErrLogRecord, std::move(*failure));
+        }
         if (auto failure = logSink_->AppendRecord(kExpressionLabel, expression))
             return Failure({}, ErrorNumber::ErrLogRecord, std::move(*failure));
     }
 
     CalculationOutcome outcome;
     try {
-        Evaluator evaluator(constants_, lifeTable_, request.marks);
+        Evaluator evaluator(constants_, basis, request.marks);
         double value = evaluator.EvaluateExpression(expression);
         if (roundMode_ == RoundMode::ThreeDecimals)
             value = RoundHalfEven(value, 3);

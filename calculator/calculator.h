@@ -4,13 +4,14 @@
 // line, a web page, a test or a tool needs to run calculations. A request
 // goes in, an outcome comes out; every text is UTF-16, as typed and as shown.
 
-#include "actuarial/lifetable.h"
+#include "actuarial/basis.h"
 #include "eval/constants.h"
 #include "numeric/calcerror.h"
 #include "numeric/regionalmarks.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,6 +52,8 @@ struct CalculationRequest {
     ConstantRows constants;
     std::optional<BoundValue> bound; // none from the main window
     RegionalMarks marks;             // the user's, as the settings stand now
+    // The life table and the rate that every actuarial value rests on.
+    std::shared_ptr<const Basis> basis = DefaultBasis();
 };
 
 struct CalculationOutcome {
@@ -81,16 +84,17 @@ public:
 // spaces before and after it; other blanks and inner spaces stay.
 std::u16string_view TrimmedOfSpaces(std::u16string_view text);
 
-// The record labels.
+// The record labels. A calculation on a basis other than the default is
+// logged with one record more, its basis, before its expression.
 inline constexpr char16_t kExpressionLabel[] = u"ΠΑΡΑΣΤΑΣΗΣ =";
 inline constexpr char16_t kResultLabel[] = u"ΑΠΟΤΕΛΕΣΜΑ =";
+inline constexpr char16_t kBasisLabel[] = u"ΒΑΣΗ =";
 
-// The calculator's state for a whole run: the life table, the constants of
-// the last request, the display rounding and the log.
+// The calculator's state for a whole run: the constants of the last
+// request, the display rounding and the log. The basis comes with each
+// request.
 class Calculator {
 public:
-    Calculator(); // loads the built-in life table
-
     // Rebuilds the constants from the rows, logs the expression, evaluates
     // it, formats the result and logs it.
     CalculationOutcome Calculate(const CalculationRequest &request);
@@ -103,10 +107,8 @@ public:
     bool LogOpen() const { return logSink_ != nullptr; }
 
     const Constants &constants() const { return constants_; }
-    const LifeTable &lifeTable() const { return lifeTable_; }
 
 private:
-    LifeTable lifeTable_;
     Constants constants_;
     RoundMode roundMode_ = RoundMode::Full;
     LogSink *logSink_ = nullptr;

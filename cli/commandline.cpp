@@ -1,5 +1,7 @@
 #include "cli/commandline.h"
 
+#include "calculator/basistext.h"
+#include "cli/lifetablefileread.h"
 #include "cli/utf16.h"
 
 #include <QCommandLineOption>
@@ -25,6 +27,8 @@ const QString kFrom = u"from"_s;
 const QString kTo = u"to"_s;
 const QString kStep = u"step"_s;
 const QString kBatch = u"batch"_s;
+const QString kRate = u"rate"_s;
+const QString kLifeTable = u"life-table"_s;
 
 QString Dashed(const QString &name)
 {
@@ -49,6 +53,10 @@ QList<QCommandLineOption> Options()
         {kTo, u"Η τελευταία ηλικία του πίνακα."_s, u"B"_s},
         {kStep, u"Το βήμα των ηλικιών του πίνακα (αρχικά 1)."_s, u"S"_s},
         {kBatch, u"Διαβάζει μία παράσταση ανά γραμμή από την είσοδο και τυπώνει μία τιμή ανά γραμμή."_s},
+        {kRate, u"Το τεχνικό επιτόκιο ως ποσοστό, με τα σημεία αριθμών της --marks: από πάνω από -100 έως 100 (αρχικά 4,25)."_s,
+         u"PERCENT"_s},
+        {kLifeTable, u"Ο πίνακας επιβίωσης από το αρχείο FILE: δύο στήλες, ηλικία και l_x (ή q_x), έως 200 ηλικίες (αρχικά ο PM 60/64)."_s,
+         u"FILE"_s},
     };
 }
 
@@ -190,6 +198,35 @@ std::optional<RegionalMarks> MarksNamed(const QString &name)
     return std::nullopt;
 }
 
+// The basis that --rate and --life-table name, each standing for its part
+// of the default when it is not given.
+std::optional<UsageError> ReadBasis(const QCommandLineParser &parser, CommandLineOptions &options,
+                                    std::optional<UsageError> &error)
+{
+    const auto rateText = SingleValue(parser, kRate, error);
+    const auto tablePath = SingleValue(parser, kLifeTable, error);
+    if (error || (!rateText && !tablePath))
+        return std::nullopt;
+    InterestRate rate = DefaultBasis()->Rate();
+    if (rateText) {
+        const RateReading reading = RateFromText(ToStdString(*rateText), options.marks);
+        if (!reading.rate) {
+            return UsageError{u"Η τιμή της επιλογής '--rate' δεν είναι επιτόκιο: '"_s + *rateText + u"'. "_s
+                              + ToQString(reading.refusal) + u"."_s};
+        }
+        rate = *reading.rate;
+    }
+    LifeTable table = DefaultBasis()->Table();
+    if (tablePath) {
+        LifeTableFileRead read = ReadLifeTableAt(*tablePath);
+        if (!read.table)
+            return UsageError{read.refusal};
+        table = std::move(*read.table);
+    }
+    options.basis = BasisOf(std::move(table), rate);
+    return std::nullopt;
+}
+
 } // namespace
 
 QString HelpText()
@@ -226,6 +263,8 @@ ParsedCommandLine ParseCommandLine(const QStringList &arguments, RegionalMarks s
             error = UsageError{u"Η επιλογή '--marks' δέχεται greek ή english, όχι '"_s + *name + u"'."_s};
         options.marks = marks.value_or(systemMarks);
     }
+    if (auto basisError = ReadBasis(parser, options, error))
+        return *basisError;
     const auto eval = SingleValue(parser, kEval, error);
     const auto table = SingleValue(parser, kTable, error);
     const auto from = AgeValue(parser, kFrom, error);

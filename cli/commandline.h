@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <variant>
 
@@ -29,6 +30,8 @@ struct CommandLineOptions {
     RoundMode roundMode = RoundMode::Full; // --round3
     RegionalMarks marks;                   // --marks, or the system's
     AgeRange ages;                         // --from, --to, --step
+    // --rate and --life-table, each standing for its part of the default.
+    std::shared_ptr<const Basis> basis = DefaultBasis();
 };
 
 // Options that cannot be used, in the user's words.

@@ -27,6 +27,7 @@ CalculationRequest RequestFor(const CommandLineOptions &options)
     request.expressionText = ToStdString(options.expression);
     request.constants = options.rows;
     request.marks = options.marks;
+    request.basis = options.basis;
     return request;
 }
 

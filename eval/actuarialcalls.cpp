@@ -2,7 +2,7 @@
 
 #include "actuarial/annuities.h"
 #include "actuarial/insurances.h"
-#include "actuarial/lifetable.h"
+#include "actuarial/basis.h"
 #include "numeric/calcerror.h"
 #include "numeric/conversions.h"
 #include "numeric/floatstatus.h"
@@ -73,7 +73,7 @@ CallStep AnnuityAfterFirstPiece(CallContext &context, ArgumentListCall &call)
     if (call.firstColon == 0) {
         // a(x): whole life.
         const std::int16_t x = ToInt16(call.pieces[0]);
-        return CallStep::Done(AnnuityValue(context.lifeTable(), x, x, OMEGA));
+        return CallStep::Done(AnnuityValue(context.basis(), x, x, context.basis().Omega()));
     }
     if (call.secondColon == 0) {
         // a(x:n): x is read before the term is looked at, so an age out of
@@ -93,7 +93,7 @@ CallStep AnnuityAfterSecondPiece(CallContext &context, ArgumentListCall &call)
     if (call.secondColon == 0) {
         // a(x:n): n payments from age x.
         const std::int16_t last = LastAge(call.pieces[1], call.age);
-        return CallStep::Done(AnnuityValue(context.lifeTable(), call.age, call.age, last));
+        return CallStep::Done(AnnuityValue(context.basis(), call.age, call.age, last));
     }
     // The term of the three-part form is evaluated plainly; any further
     // colon belongs to it.
@@ -114,8 +114,8 @@ CallStep DeferredAnnuity(CallContext &context, ArgumentListCall &call)
     const std::int16_t x = ToInt16(call.pieces[0]);
     const std::int16_t y = ToInt16(call.pieces[1]);
     // With n left out the payments run to the end of the table.
-    const std::int16_t last = nPart.empty() ? OMEGA : LastAge(nValue, y);
-    return CallStep::Done(AnnuityValue(context.lifeTable(), x, y, last));
+    const std::int16_t last = nPart.empty() ? context.basis().Omega() : LastAge(nValue, y);
+    return CallStep::Done(AnnuityValue(context.basis(), x, y, last));
 }
 
 // --- the two-part argument x:n of the insurance values ---
@@ -167,25 +167,25 @@ ValuationAge ValuationAgeOf(const ArgumentListCall &call, RegionalMarks marks)
 
 } // namespace
 
-double ColumnAtAgeText(const LifeTable &lx, Column column, std::u16string_view ageText)
+double ColumnAtAgeText(const Basis &basis, Column column, std::u16string_view ageText)
 {
     // The integer text read back as an Int16, so an age beyond that range is
     // an overflow.
-    return ColumnAt(lx, column, ToInt16(LeadingValue(ageText)));
+    return ColumnAt(basis, column, ToInt16(LeadingValue(ageText)));
 }
 
 double SurvivorsAtAgeText(CallContext &context, std::u16string_view ageText)
 {
     // The age is not narrowed to 16 bits here.
     const std::int32_t age = ToInt32(NumberFromText(ageText, context.marks()));
-    return context.lifeTable().At(age);
+    return context.basis().Table().At(age);
 }
 
 double WholeLifeInsuranceAtAgeText(CallContext &context, std::u16string_view ageText)
 {
     const std::int16_t x =
         ToInt16(LeadingValue(TextFromNumber(context.IntegerArgument(ageText), context.marks())));
-    return TermInsurance(context.lifeTable(), x, OMEGA);
+    return TermInsurance(context.basis(), x, context.basis().Omega());
 }
 
 CallStep AnnuityCall(CallContext &context, ArgumentListCall &call)
@@ -207,7 +207,7 @@ CallStep TermInsuranceCall(CallContext &context, ArgumentListCall &call)
     if (const auto piece = ReadAgeAndTerm(context, call, ReadAge::Yes))
         return *piece;
     const std::int16_t last = LastAge(TermValue(context, call), call.age);
-    return CallStep::Done(TermInsurance(context.lifeTable(), call.age, last));
+    return CallStep::Done(TermInsurance(context.basis(), call.age, last));
 }
 
 CallStep PureEndowmentCall(CallContext &context, ArgumentListCall &call)
@@ -217,7 +217,7 @@ CallStep PureEndowmentCall(CallContext &context, ArgumentListCall &call)
     const double nValue = TermValue(context, call);
     const double xValue = context.EvaluateExpression(call.ageText);
     const std::int16_t k = ToInt16(CheckedAdd(nValue, xValue));
-    return CallStep::Done(PureEndowment(context.lifeTable(), k, ValuationAgeOf(call, context.marks())));
+    return CallStep::Done(PureEndowment(context.basis(), k, ValuationAgeOf(call, context.marks())));
 }
 
 CallStep EndowmentInsuranceCall(CallContext &context, ArgumentListCall &call)
@@ -231,7 +231,7 @@ CallStep EndowmentInsuranceCall(CallContext &context, ArgumentListCall &call)
     const std::int16_t k = ToInt16(nValue + xValue);
     const std::int16_t last = SubtractInt16(end, 1);
     return CallStep::Done(
-        EndowmentInsurance(context.lifeTable(), call.age, last, k, ValuationAgeOf(call, context.marks())));
+        EndowmentInsurance(context.basis(), call.age, last, k, ValuationAgeOf(call, context.marks())));
 }
 
 } // namespace dalvino

@@ -16,7 +16,7 @@
 
 namespace dalvino {
 
-class LifeTable;
+class Basis;
 
 // An argument list in progress. The evaluation loop evaluates the pieces
 // that the call asks for, one after another, and keeps their values; between
@@ -32,7 +32,7 @@ struct ArgumentListCall {
 };
 
 // A column at the age given as the text of an integer.
-double ColumnAtAgeText(const LifeTable &lx, Column column, std::u16string_view ageText);
+double ColumnAtAgeText(const Basis &basis, Column column, std::u16string_view ageText);
 
 // l(x): the entry of the table at the age given as the text of an integer.
 double SurvivorsAtAgeText(CallContext &context, std::u16string_view ageText);

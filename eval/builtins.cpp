@@ -53,7 +53,7 @@ double FactorialOf(CallContext &context, double x)
 template <Column column>
 double ColumnOf(CallContext &context, std::u16string_view ageText)
 {
-    return ColumnAtAgeText(context.lifeTable(), column, ageText);
+    return ColumnAtAgeText(context.basis(), column, ageText);
 }
 
 // One row per built-in, in the order of comparison; all names differ, so the

@@ -1,6 +1,7 @@
 #pragma once
 
-// What a built-in may ask of the evaluation that calls it: the life table,
+// What a built-in may ask of the evaluation that calls it: the technical
+// basis (the life table and the rate),
 // the regional marks, the value of a piece of text (plainly or as an integer
 // argument), and where the next colon of an argument list stands.
 
@@ -11,11 +12,11 @@
 
 namespace dalvino {
 
-class LifeTable;
+class Basis;
 
 class CallContext {
 public:
-    const LifeTable &lifeTable() const { return lifeTable_; }
+    const Basis &basis() const { return basis_; }
     RegionalMarks marks() const { return marks_; }
 
     // The value of the text, or a CalcError.
@@ -29,13 +30,13 @@ public:
     virtual std::ptrdiff_t IndexOfColon(std::u16string_view text, std::ptrdiff_t from) const = 0;
 
 protected:
-    CallContext(const LifeTable &lifeTable, RegionalMarks marks) : lifeTable_(lifeTable), marks_(marks) {}
+    CallContext(const Basis &basis, RegionalMarks marks) : basis_(basis), marks_(marks) {}
     ~CallContext() = default;
     CallContext(const CallContext &) = delete;
     CallContext &operator=(const CallContext &) = delete;
 
 private:
-    const LifeTable &lifeTable_;
+    const Basis &basis_;
     RegionalMarks marks_;
 };
 

@@ -217,8 +217,8 @@ Progress Await(EvaluationWalk &walk, EvaluationFrame &frame, Stage then, std::u1
 
 } // namespace
 
-Evaluator::Evaluator(const Constants &constants, const LifeTable &lifeTable, RegionalMarks marks)
-    : CallContext(lifeTable, marks), constants_(constants)
+Evaluator::Evaluator(const Constants &constants, const Basis &basis, RegionalMarks marks)
+    : CallContext(basis, marks), constants_(constants)
 {
 }
 

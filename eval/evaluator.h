@@ -12,18 +12,18 @@
 namespace dalvino {
 
 class Constants;
-class LifeTable;
+class Basis;
 class ScanIndex;
 struct EvaluationFrame;
 struct EvaluationWalk;
 
-// Evaluates expression texts against one set of constants, one life table
-// and one pair of regional marks. It reads them and changes nothing; one
+// Evaluates expression texts against one set of constants, one technical
+// basis and one pair of regional marks. It reads them and changes nothing; one
 // evaluator serves one calculation. The built-ins it calls see it as their
 // call context.
 class Evaluator final : public CallContext {
 public:
-    Evaluator(const Constants &constants, const LifeTable &lifeTable, RegionalMarks marks);
+    Evaluator(const Constants &constants, const Basis &basis, RegionalMarks marks);
     ~Evaluator();
     Evaluator(const Evaluator &) = delete;
     Evaluator &operator=(const Evaluator &) = delete;

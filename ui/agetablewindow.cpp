@@ -231,6 +231,13 @@ const std::vector<AgeColumn> &AgeTableWindow::columns() const
 void AgeTableWindow::start(const QString &expression)
 {
     expressionBoxes_.front()->setText(expression);
+    // On another basis the table starts at its table's first age and ω.
+    if (const AgeTableSettings settings = settings_(); settings.basis != agesOf_) {
+        agesOf_ = settings.basis;
+        const AgeRange ages = AgesWithLives(*agesOf_);
+        fromBox_->setValue(ages.from);
+        toBox_->setValue(ages.to);
+    }
     calculate();
 }
 
@@ -259,6 +266,7 @@ void AgeTableWindow::calculate()
     CalculationRequest request;
     request.constants = settings.rows;
     request.marks = settings.marks;
+    request.basis = settings.basis;
     const bool allEmpty = std::all_of(expressionBoxes_.begin(), expressionBoxes_.end(),
                                       [](const QLineEdit *box) { return box->text().trimmed().isEmpty(); });
     for (std::size_t row = 0; row < expressionBoxes_.size(); ++row) {

@@ -29,6 +29,7 @@ struct AgeTableSettings {
     ConstantRows rows;
     RoundMode roundMode = RoundMode::Full;
     RegionalMarks marks;
+    std::shared_ptr<const Basis> basis = DefaultBasis();
 };
 
 // "ΠΙΝΑΚΑΣ ΤΙΜΩΝ": up to five expressions in x over a range of ages, as a
@@ -82,6 +83,8 @@ private:
     void askWhereToSavePicture();
 
     SettingsSource settings_;
+    // The basis whose ages the age boxes were last set to.
+    std::shared_ptr<const Basis> agesOf_ = DefaultBasis();
     RegionalMarks marks_;
 
     std::array<QLineEdit *, kExpressionRows> expressionBoxes_{};

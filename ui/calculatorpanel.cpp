@@ -80,6 +80,12 @@ void CalculatorPanel::buildControls()
     resultCaption = Place(new QLabel(QStringLiteral("ΑΠΟΤΕΛΕΣΜΑ"), this), "Label2_1", 360, 1440, 1215, 255);
 
     resultBox = Place(new QLineEdit(this), "txtResult", 293, 1680, 3615, 372);
+    // Shown only on a basis other than the default, so that a result is
+    // never read on the wrong one; the default layout stays as it was.
+    basisLine = Place(new QLabel(this), "lblBasis", 1680, 1440, 2228, 255);
+    basisLine->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    basisLine->setTextFormat(Qt::PlainText);
+    basisLine->setVisible(false);
     resultBox->setFont(CourierNew(12, false));
     resultBox->setReadOnly(true);
     QPalette resultPalette = resultBox->palette();
@@ -143,6 +149,14 @@ void CalculatorPanel::setConstantRows(const QList<std::pair<QString, QString>> &
     }
     if (rows.isEmpty())
         nameBoxes[0]->setText(QStringLiteral(" "));
+}
+
+void CalculatorPanel::showBasis(const QString &text)
+{
+    const QString line = text.isEmpty() ? QString() : QStringLiteral("ΒΑΣΗ: ") + text;
+    basisLine->setToolTip(line);
+    basisLine->setText(basisLine->fontMetrics().elidedText(line, Qt::ElideMiddle, basisLine->width()));
+    basisLine->setVisible(!text.isEmpty());
 }
 
 void CalculatorPanel::showResult(const QString &text)

@@ -32,6 +32,8 @@ public:
     // Fills the constants rows from the top with the pairs of name and value
     // and empties the rows below them, as the window starts them.
     void setConstantRows(const QList<std::pair<QString, QString>> &rows);
+    // The basis in force beside the result's caption; empty hides it.
+    void showBasis(const QString &text);
     // Puts the focus where the user starts typing.
     void focusExpression();
     // The expression box, for the history and the context menu.
@@ -55,6 +57,7 @@ private:
     QPushButton *calculateButton = nullptr;
     QLabel *resultCaption = nullptr;
     QLineEdit *resultBox = nullptr;
+    QLabel *basisLine = nullptr;
     QGroupBox *constantsFrame = nullptr;
     QLabel *nameColumnCaption = nullptr;
     QLabel *valueColumnCaption = nullptr;

@@ -2,6 +2,8 @@
 
 #include "cli/systemmarks.h"
 #include "cli/utf16.h"
+#include "calculator/basistext.h"
+#include "ui/basiswindow.h"
 #include "ui/brokenpipe.h"
 #include "ui/calculatorpanel.h"
 #include "ui/failurereport.h"
@@ -16,6 +18,7 @@
 #include <QIcon>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 
 namespace dalvino {
@@ -63,9 +66,11 @@ frmdalvino::frmdalvino(QWidget *parent)
         settings.rows = panel_->constantRows();
         settings.roundMode = calculator_.roundMode();
         settings.marks = regionalMarks();
+        settings.basis = basis_;
         return settings;
     });
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    connect(tools_, &ToolWindows::entryPutBack, this, &frmdalvino::sayWhenBasisDiffers);
 
     connect(panel_, &CalculatorPanel::calculateRequested, this, &frmdalvino::Calculate);
     connect(menu_->roundToThreeDecimals, &QAction::triggered, this,
@@ -81,6 +86,7 @@ frmdalvino::frmdalvino(QWidget *parent)
             [this] { helpPages_.ShowBeside(HelpTopic::General, *this); });
     connect(menu_->toolsPage, &QAction::triggered, this,
             [this] { helpPages_.ShowBeside(HelpTopic::Tools, *this); });
+    connect(menu_->chooseBasis, &QAction::triggered, this, &frmdalvino::showBasisWindow);
     connect(menu_->endProgram, &QAction::triggered, this, &QWidget::close);
 
     placeOnScreen();
@@ -111,6 +117,7 @@ void frmdalvino::Calculate()
 {
     CalculationRequest request = panel_->request();
     request.marks = regionalMarks();
+    request.basis = basis_;
     const CalculationOutcome outcome = calculator_.Calculate(request);
     panel_->showResult(ToQString(outcome.resultText));
     tools_->record(request, outcome);
@@ -122,6 +129,48 @@ void frmdalvino::Calculate()
     }
     if (outcome.failed)
         ReportFailure(this, ToQString(outcome.errorDescription));
+}
+
+void frmdalvino::setBasis(std::shared_ptr<const Basis> basis)
+{
+    basis_ = std::move(basis);
+    const QString text = basisText();
+    panel_->showBasis(text);
+    setWindowTitle(text.isEmpty() ? QStringLiteral("ΝΤΑΛΒΙΝΟ ΑΣΦΑΛΙΣΤΙΚΩΝ")
+                                  : QStringLiteral("ΝΤΑΛΒΙΝΟ ΑΣΦΑΛΙΣΤΙΚΩΝ — ΒΑΣΗ: ") + text);
+}
+
+QString frmdalvino::basisText() const
+{
+    return basis_->IsDefault() ? QString() : ToQString(BasisText(*basis_, regionalMarks()));
+}
+
+void frmdalvino::sayWhenBasisDiffers(const QString &entryBasis)
+{
+    const QString now = basisText();
+    if (entryBasis == now)
+        return;
+    const QString defaultText = ToQString(BasisText(*DefaultBasis(), regionalMarks()));
+    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kMessageTitle),
+                    QStringLiteral("Ο υπολογισμός αυτός έγινε με βάση %1· τώρα ισχύει η βάση %2.")
+                        .arg(entryBasis.isEmpty() ? defaultText : entryBasis, now.isEmpty() ? defaultText : now),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("basisDiffers"));
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void frmdalvino::showBasisWindow()
+{
+    // The kept tables are read when first wanted, not at the start.
+    if (!basisStoreLoaded_) {
+        basisStore_.load();
+        basisStoreLoaded_ = true;
+    }
+    auto *window = new BasisWindow(basisStore_, basis_, regionalMarks(), this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    connect(window, &BasisWindow::basisChosen, this, &frmdalvino::setBasis);
+    window->open();
 }
 
 void frmdalvino::OpenLog()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calculator/calculator.h"
+#include "ui/basisstore.h"
 #include "ui/filelog.h"
 #include "ui/helppages.h"
 
@@ -34,6 +35,14 @@ public:
     ToolWindows *tools() const { return tools_; }
 
     void Calculate();
+    // The basis of the calculations from now on: shown in the window when it
+    // is not the default.
+    void setBasis(std::shared_ptr<const Basis> basis);
+    const std::shared_ptr<const Basis> &basis() const { return basis_; }
+    BasisStore &basisStore() { return basisStore_; }
+    void showBasisWindow();
+    // The basis in force as the window names it; empty for the default.
+    QString basisText() const;
     void OpenLog();
     void CloseLog();
 
@@ -44,9 +53,13 @@ protected:
 private:
     void setRoundMode(RoundMode mode);
     void placeOnScreen();
+    void sayWhenBasisDiffers(const QString &entryBasis);
 
     Calculator calculator_;
     std::optional<RegionalMarks> marks_;
+    std::shared_ptr<const Basis> basis_ = DefaultBasis();
+    BasisStore basisStore_;
+    bool basisStoreLoaded_ = false;
     FileLog log_;
     HelpPages helpPages_;
     CalculatorPanel *panel_ = nullptr;

@@ -69,6 +69,9 @@ QJsonObject EntryObject(const HistoryEntry &entry)
         object.insert(u"time"_s, entry.madeAt);
     if (entry.value)
         object.insert(u"value"_s, *entry.value);
+    // Only a basis other than the default is named, as everywhere.
+    if (!entry.basis.isEmpty())
+        object.insert(u"basis"_s, entry.basis);
     return object;
 }
 
@@ -106,8 +109,10 @@ std::optional<HistoryEntry> EntryFrom(const QJsonValue &value)
     const std::optional<QString> result = OptionalText(object, u"result"_s);
     const std::optional<QString> failure = OptionalText(object, u"failure"_s);
     const std::optional<qint64> madeAt = OptionalTime(object, u"time"_s);
-    if (!result || !failure || !madeAt)
+    const std::optional<QString> basis = OptionalText(object, u"basis"_s);
+    if (!result || !failure || !madeAt || !basis)
         return std::nullopt;
+    entry.basis = *basis;
     entry.result = *result;
     entry.failure = *failure;
     entry.madeAt = *madeAt;

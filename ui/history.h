@@ -15,6 +15,7 @@ struct HistoryEntry {
     QList<std::pair<QString, QString>> constants; // the rows that entered the constants
     QString result;                              // the text the result box showed
     QString failure;                             // the failure's description, or empty
+    QString basis;                               // the basis as the window named it; empty for the default
     // When it was made, in milliseconds since 1970 (UTC); 0 when not known.
     // It orders the calculations of several windows and tells which of them
     // a clear removes; it is not part of what the calculation was.
@@ -28,7 +29,7 @@ struct HistoryEntry {
     friend bool operator==(const HistoryEntry &a, const HistoryEntry &b)
     {
         return a.expression == b.expression && a.constants == b.constants && a.result == b.result
-               && a.failure == b.failure;
+               && a.failure == b.failure && a.basis == b.basis;
     }
 };
 

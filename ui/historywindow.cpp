@@ -97,6 +97,8 @@ void HistoryWindow::fill()
             item->setForeground(kOutcomeColumn, palette().color(QPalette::PlaceholderText));
         for (int column : {kExpressionColumn, kConstantsColumn, kOutcomeColumn})
             item->setToolTip(column, item->text(column));
+        if (!entry.basis.isEmpty())
+            item->setToolTip(kOutcomeColumn, item->text(kOutcomeColumn) + QStringLiteral("\nΒΑΣΗ: ") + entry.basis);
         items.append(item);
     }
     list_->addTopLevelItems(items);
@@ -115,20 +117,26 @@ void HistoryWindow::fill()
     note_->setVisible(!notes.isEmpty());
 }
 
+// The entry an item of the list shows, or null.
+const HistoryEntry *HistoryWindow::entryOf(const QTreeWidgetItem *item)
+{
+    if (!item)
+        return nullptr;
+    const qsizetype index = item->data(kExpressionColumn, kEntryRole).toLongLong();
+    const QList<HistoryEntry> &entries = history_.entries();
+    return index >= 0 && index < entries.size() ? &entries[index] : nullptr;
+}
+
 void HistoryWindow::choose(QTreeWidgetItem *item)
 {
-    if (item)
-        emit expressionChosen(item->text(kExpressionColumn));
+    if (const HistoryEntry *entry = entryOf(item))
+        emit entryChosen(*entry);
 }
 
 void HistoryWindow::chooseWithConstants(QTreeWidgetItem *item)
 {
-    if (!item)
-        return;
-    const qsizetype index = item->data(kExpressionColumn, kEntryRole).toLongLong();
-    const QList<HistoryEntry> &entries = history_.entries();
-    if (index >= 0 && index < entries.size())
-        emit entryChosen(entries[index]);
+    if (const HistoryEntry *entry = entryOf(item))
+        emit entryChosenWithConstants(*entry);
 }
 
 void HistoryWindow::askToClear()

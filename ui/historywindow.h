@@ -29,8 +29,10 @@ public:
     HistoryWindow(History &history, MarksSource marks, QWidget *parent = nullptr);
 
 signals:
-    void expressionChosen(const QString &expression);
+    // Enter or a double click: the entry, whose expression goes back.
     void entryChosen(const HistoryEntry &entry);
+    // Shift+Enter or "ΜΕ ΤΙΣ ΣΤΑΘΕΡΕΣ": the entry, with its constants rows.
+    void entryChosenWithConstants(const HistoryEntry &entry);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -38,6 +40,7 @@ protected:
 
 private:
     void fill();
+    const HistoryEntry *entryOf(const QTreeWidgetItem *item);
     void choose(QTreeWidgetItem *item);
     void chooseWithConstants(QTreeWidgetItem *item);
     void askToClear();

@@ -56,6 +56,8 @@ MainMenu::MainMenu(QMenuBar *bar)
     showHistory->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     tableOverAges = addItem(logMenu, "pinakas", QStringLiteral("ΠΙΝΑΚΑΣ ΤΙΜΩΝ…"));
     tableOverAges->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    chooseBasis = addItem(logMenu, "vasi", QStringLiteral("ΤΕΧΝΙΚΗ ΒΑΣΗ…"));
+    chooseBasis->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
 
     // A command on the bar itself, with no menu below it.
     endProgram = bar->addAction(QStringLiteral("ΤΕΛΟΣ"));

@@ -31,6 +31,7 @@ public:
     QAction *closeLog = nullptr;
     QAction *showHistory = nullptr;
     QAction *tableOverAges = nullptr;
+    QAction *chooseBasis = nullptr;
 
     QAction *endProgram = nullptr;
 

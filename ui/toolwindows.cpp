@@ -1,5 +1,6 @@
 #include "ui/toolwindows.h"
 
+#include "calculator/basistext.h"
 #include "cli/utf16.h"
 #include "ui/calculatorpanel.h"
 #include "ui/expressionmenu.h"
@@ -60,6 +61,8 @@ void ToolWindows::record(const CalculationRequest &request, const CalculationOut
     entry.failure = outcome.failed ? ToQString(outcome.errorDescription) : QString();
     if (!outcome.failed)
         entry.value = outcome.value;
+    if (request.basis && !request.basis->IsDefault())
+        entry.basis = ToQString(BasisText(*request.basis, request.marks));
     history_.add(std::move(entry));
 }
 
@@ -69,8 +72,8 @@ HistoryWindow *ToolWindows::showHistory()
         historyWindow_ = new HistoryWindow(
             history_, [this] { return tableSettings_().marks; }, &window_);
         historyWindow_->setAttribute(Qt::WA_DeleteOnClose);
-        connect(historyWindow_, &HistoryWindow::expressionChosen, this, &ToolWindows::putBack);
-        connect(historyWindow_, &HistoryWindow::entryChosen, this, &ToolWindows::putBackWithConstants);
+        connect(historyWindow_, &HistoryWindow::entryChosen, this, &ToolWindows::putBack);
+        connect(historyWindow_, &HistoryWindow::entryChosenWithConstants, this, &ToolWindows::putBackWithConstants);
         PlaceOnSideWithRoom(*historyWindow_, window_);
     }
     Present(historyWindow_);
@@ -104,17 +107,18 @@ AgeTableWindow *ToolWindows::ageTableWindow() const
     return ageTableWindow_;
 }
 
-void ToolWindows::putBack(const QString &expression)
+void ToolWindows::putBack(const HistoryEntry &entry)
 {
-    panel_.expressionEditor()->setText(expression);
+    panel_.expressionEditor()->setText(entry.expression);
     window_.activateWindow();
     panel_.focusExpression();
+    emit entryPutBack(entry.basis);
 }
 
 void ToolWindows::putBackWithConstants(const HistoryEntry &entry)
 {
     panel_.setConstantRows(entry.constants);
-    putBack(entry.expression);
+    putBack(entry);
 }
 
 } // namespace dalvino

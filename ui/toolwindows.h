@@ -34,12 +34,18 @@ public:
     // Opens the table with the expression box's text and calculates it.
     AgeTableWindow *showAgeTable();
 
+    // The basis an entry of the history was calculated on, as it is put
+    // back; empty for the default.
+signals:
+    void entryPutBack(const QString &basis);
+
+public:
     // The open windows, or null.
     HistoryWindow *historyWindow() const;
     AgeTableWindow *ageTableWindow() const;
 
 private:
-    void putBack(const QString &expression);
+    void putBack(const HistoryEntry &entry);
     void putBackWithConstants(const HistoryEntry &entry);
 
     QWidget &window_;

@@ -39,7 +39,7 @@ class TestEvaluator {
 public:
     explicit TestEvaluator(RegionalMarks marks = RegionalMarks::Greek(),
                            const std::vector<std::pair<QString, QString>> &constants = {})
-        : evaluator_(Build(constants_, constants), BuiltinTable(), marks)
+        : evaluator_(Build(constants_, constants), *DefaultBasis(), marks)
     {
     }
     Evaluator &operator*() { return evaluator_; }

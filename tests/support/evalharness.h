@@ -2,6 +2,7 @@
 
 // Runs expressions through a real evaluator with the built-in life table.
 
+#include "actuarial/basis.h"
 #include "actuarial/lifetable.h"
 #include "support/qtprinting.h"
 #include "numeric/calcerror.h"
@@ -43,7 +44,7 @@ inline Evaluation Evaluate(const QString &text, RegionalMarks marks = RegionalMa
     Constants table;
     for (const auto &[name, value] : constants)
         table.Add(AsStdView(name), AsStdView(value));
-    Evaluator evaluator(table, LoadedTable(), marks);
+    Evaluator evaluator(table, *DefaultBasis(), marks);
     try {
         return {evaluator.EvaluateExpression(AsStdView(text)), std::nullopt};
     } catch (const CalcError &error) {

@@ -230,11 +230,12 @@ void WindowLayoutTest::menu_bar_holds_three_menus_and_the_end_command_data()
                           << QStringList{"ΟΔΗΓΙΕΣ", "ΡΑΝΤΕΣ", "ΓΕΝΙΚΑ", "ΕΡΓΑΛΕΙΑ"};
     QTest::newRow("prosegisi") << "prosegisi" << "ΠΡΟΣΕΓΓΙΣΗ" << QStringList{"tria", "anotou3"}
                                << QStringList{"ΜΕΧΡΙ 3 ΨΗΦΙΑ", "ΑΝΩ ΤΩΝ 3 ΨΗΦΙΩΝ"};
-    // After a separator (no name, no caption), the history and the table.
+    // After a separator (no name, no caption), the history, the table and
+    // the technical basis.
     QTest::newRow("mnkatagrafi") << "mnkatagrafi" << "ΚΑΤΑΓΡΑΦΗ"
-                                 << QStringList{"mnanoigma", "mnkleisimo", "", "istoriko", "pinakas"}
+                                 << QStringList{"mnanoigma", "mnkleisimo", "", "istoriko", "pinakas", "vasi"}
                                  << QStringList{"ΑΡΧΕΙΟ ΑΝΟΙΚΤΟ (katagrafi.txt)", "ΑΡΧΕΙΟ ΚΛΕΙΣΤΟ", "",
-                                                "ΙΣΤΟΡΙΚΟ…", "ΠΙΝΑΚΑΣ ΤΙΜΩΝ…"};
+                                                "ΙΣΤΟΡΙΚΟ…", "ΠΙΝΑΚΑΣ ΤΙΜΩΝ…", "ΤΕΧΝΙΚΗ ΒΑΣΗ…"};
     QTest::newRow("telos") << "telos" << "ΤΕΛΟΣ" << QStringList{} << QStringList{};
 }
 

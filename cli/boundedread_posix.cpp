@@ -1,4 +1,4 @@
-#include "ui/boundedread.h"
+#include "cli/boundedread.h"
 
 #include <QFile>
 

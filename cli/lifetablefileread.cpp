@@ -1,0 +1,41 @@
+#include "cli/lifetablefileread.h"
+
+#include "actuarial/lifetablefile.h"
+#include "cli/boundedread.h"
+#include "cli/utf16.h"
+
+#include <QFileInfo>
+
+#include <string_view>
+
+namespace dalvino::cli {
+
+using namespace Qt::Literals::StringLiterals;
+
+LifeTableFileRead LifeTableOfText(const QByteArray &text, const QString &name)
+{
+    LifeTableReading reading =
+        ReadLifeTableFile(std::string_view(text.constData(), std::size_t(text.size())), ToStdString(name));
+    if (!reading.table)
+        return {std::nullopt, {}, u"Ο πίνακας '"_s + name + u"' δεν έγινε δεκτός: "_s + ToQString(reading.refusal) + u"."_s};
+    return {std::move(reading.table), text, {}};
+}
+
+LifeTableFileRead ReadLifeTableAt(const QString &path)
+{
+    const BoundedRead read = ReadRegularFile(path, kMostLifeTableFileBytes);
+    switch (read.outcome) {
+    case BoundedRead::Outcome::Missing:
+        return {std::nullopt, {}, u"Το αρχείο '"_s + path + u"' δεν υπάρχει."_s};
+    case BoundedRead::Outcome::Refused:
+        return {std::nullopt, {},
+                u"Το αρχείο '"_s + path + u"' δεν διαβάζεται: γίνεται δεκτό μόνο κανονικό αρχείο έως 64 KiB."_s};
+    case BoundedRead::Outcome::Read:
+        break;
+    }
+    const QFileInfo info(path);
+    const QString name = info.completeBaseName().isEmpty() ? info.fileName() : info.completeBaseName();
+    return LifeTableOfText(read.bytes, name);
+}
+
+} // namespace dalvino::cli

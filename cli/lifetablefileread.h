@@ -1,0 +1,32 @@
+#pragma once
+
+// A life table that the user names by its file, read as the command line
+// and the window both read it: a regular file of bounded size, parsed whole
+// by the core, or refused with a message in the user's words.
+
+#include "actuarial/lifetable.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace dalvino::cli {
+
+// A life table has at most 200 ages; no honest file of them comes near.
+inline constexpr qint64 kMostLifeTableFileBytes = 64 * 1024;
+
+struct LifeTableFileRead {
+    std::optional<LifeTable> table;
+    QByteArray text;  // the file's bytes, when the table was read
+    QString refusal;  // why there is no table, naming the file
+};
+
+// The table in the file at path, named after the file without its suffix.
+LifeTableFileRead ReadLifeTableAt(const QString &path);
+
+// The table of bytes already read, under the given name; the refusal names
+// the table.
+LifeTableFileRead LifeTableOfText(const QByteArray &text, const QString &name);
+
+} // namespace dalvino::cli
