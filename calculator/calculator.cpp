@@ -85,7 +85,7 @@ CalculationOutcome Calculator::Calculate(const CalculationRequest &request)
 
     CalculationOutcome outcome;
     try {
-        Evaluator evaluator(constants_, lifeTable_, request.marks);
+        Evaluator evaluator(constants_, lifeTable_, request.marks, &evaluationMemory_);
         double value = evaluator.EvaluateExpression(expression);
         if (roundMode_ == RoundMode::ThreeDecimals)
             value = RoundHalfEven(value, 3);

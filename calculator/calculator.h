@@ -6,6 +6,7 @@
 
 #include "actuarial/lifetable.h"
 #include "eval/constants.h"
+#include "eval/evaluationmemory.h"
 #include "numeric/calcerror.h"
 #include "numeric/regionalmarks.h"
 
@@ -110,6 +111,8 @@ private:
     Constants constants_;
     RoundMode roundMode_ = RoundMode::Full;
     LogSink *logSink_ = nullptr;
+    // The evaluator's working memory, kept for the next request.
+    EvaluationMemory evaluationMemory_;
 };
 
 } // namespace dalvino

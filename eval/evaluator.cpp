@@ -178,8 +178,8 @@ struct EvaluationFrame {
 // them, and the text as received, which the descriptions of the whole
 // text quote.
 struct EvaluationWalk {
-    std::vector<EvaluationFrame> frames;
-    std::vector<RawCall> calls;
+    std::vector<EvaluationFrame> &frames;
+    std::vector<RawCall> &calls;
     std::u16string_view received;
 
     std::u16string_view ReceivedText(const EvaluationFrame &frame) const
@@ -187,6 +187,47 @@ struct EvaluationWalk {
         return &frame == frames.data() ? received : frame.work;
     }
 };
+
+// The value text of a constant read in this evaluation, with what the
+// reading gave.
+struct ReadValue {
+    const char16_t *text;
+    double value;
+    std::optional<CalcError> failure;
+};
+
+struct EvaluationMemory::Buffers {
+    std::vector<EvaluationFrame> frames;
+    std::vector<RawCall> calls;
+    ScanIndex index;
+    std::u16string stripped; // the working copy of a text with spaces
+    std::vector<ReadValue> readValues;
+
+    // After a text far longer than everyday ones the memory goes back, so
+    // that one huge text does not stay resident for the rest of a run.
+    void ReleaseLarge()
+    {
+        constexpr std::size_t kKeptFrames = 1024;
+        constexpr std::size_t kKeptCharacters = 4096;
+        if (frames.capacity() > kKeptFrames)
+            frames = {};
+        if (calls.capacity() > kKeptFrames)
+            calls = {};
+        if (stripped.capacity() > kKeptCharacters)
+            stripped = {};
+        if (readValues.capacity() > kKeptFrames)
+            readValues = {};
+        // The index takes some twenty entries a character.
+        index.ReleaseAbove(20 * kKeptCharacters);
+    }
+};
+
+EvaluationMemory::EvaluationMemory() : buffers_(std::make_unique<Buffers>()) {}
+EvaluationMemory::~EvaluationMemory() = default;
+EvaluationMemory::EvaluationMemory(const EvaluationMemory &) : EvaluationMemory() {}
+EvaluationMemory &EvaluationMemory::operator=(const EvaluationMemory &) { return *this; }
+EvaluationMemory::EvaluationMemory(EvaluationMemory &&other) noexcept = default;
+EvaluationMemory &EvaluationMemory::operator=(EvaluationMemory &&other) noexcept = default;
 
 // What a stage did: finished its piece with a value, or pushed a sub-piece.
 struct Evaluator::Progress {
@@ -217,8 +258,12 @@ Progress Await(EvaluationWalk &walk, EvaluationFrame &frame, Stage then, std::u1
 
 } // namespace
 
-Evaluator::Evaluator(const Constants &constants, const LifeTable &lifeTable, RegionalMarks marks)
-    : CallContext(lifeTable, marks), constants_(constants)
+Evaluator::Evaluator(const Constants &constants, const LifeTable &lifeTable, RegionalMarks marks,
+                     EvaluationMemory *memory)
+    : CallContext(lifeTable, marks)
+    , constants_(constants)
+    , ownMemory_(memory ? nullptr : std::make_unique<EvaluationMemory>())
+    , memory_(memory ? memory->buffers() : ownMemory_->buffers())
 {
 }
 
@@ -230,11 +275,23 @@ double Evaluator::EvaluateExpression(std::u16string_view text)
     // of an evaluation, and those are no new evaluation; nor is an error in
     // them the place that failed in the expression.
     const bool wholeExpression = !index_;
+    if (!wholeExpression) {
+        EvaluationMemory::Buffers own;
+        return Evaluate(text, false, own);
+    }
+    struct Release {
+        EvaluationMemory::Buffers &memory;
+        ~Release() { memory.ReleaseLarge(); }
+    } release{memory_};
+    return Evaluate(text, true, memory_);
+}
 
-    std::u16string stripped;
+double Evaluator::Evaluate(std::u16string_view text, bool wholeExpression, EvaluationMemory::Buffers &memory)
+{
+    std::u16string &stripped = memory.stripped;
     std::u16string_view work = text;
     if (HoldsASpace(text)) {
-        stripped = text;
+        stripped.assign(text);
         stripped.erase(std::remove(stripped.begin(), stripped.end(), u' '), stripped.end());
         work = stripped;
     }
@@ -249,10 +306,10 @@ double Evaluator::EvaluateExpression(std::u16string_view text)
 
     // A new evaluation: the constants may have changed since the last one.
     if (wholeExpression)
-        readValues_.clear();
-    const ScanIndex index(work, constants_, marks());
-    const IndexScope scope(index_, &index);
-    return Run(text, work, wholeExpression);
+        memory_.readValues.clear();
+    memory.index.Rebuild(work, constants_, marks());
+    const IndexScope scope(index_, &memory.index);
+    return Run(text, work, wholeExpression, memory);
 }
 
 double Evaluator::IntegerArgument(std::u16string_view text)
@@ -267,13 +324,16 @@ double Evaluator::IntegralValue(std::u16string_view text, double value) const
     Raise(ErrorNumber::ErrExpression, messages::NotAnInteger(text));
 }
 
-double Evaluator::Run(std::u16string_view received, std::u16string_view work, bool wholeExpression)
+double Evaluator::Run(std::u16string_view received, std::u16string_view work, bool wholeExpression,
+                     EvaluationMemory::Buffers &memory)
 {
-    EvaluationWalk walk;
+    // A failed evaluation leaves its frames behind.
+    memory.frames.clear();
+    memory.calls.clear();
+    EvaluationWalk walk{memory.frames, memory.calls, received};
     // Enough for every everyday expression at once; deeper texts grow it.
     walk.frames.reserve(kFramesAtFirst);
     walk.frames.emplace_back().work = work;
-    walk.received = received;
     try {
         return Walk(walk);
     } catch (CalcError &error) {
@@ -439,7 +499,7 @@ double Evaluator::ConstantValue(std::u16string_view valueText)
 {
     // A value box may hold 32767 characters and its name stand at every
     // operand of a long expression, so each value text is read only once.
-    for (const ReadValue &read : readValues_) {
+    for (const ReadValue &read : memory_.readValues) {
         if (read.text == valueText.data()) {
             if (read.failure)
                 throw *read.failure;
@@ -448,10 +508,10 @@ double Evaluator::ConstantValue(std::u16string_view valueText)
     }
     try {
         const double value = NumberFromText(valueText, marks());
-        readValues_.push_back({valueText.data(), value, std::nullopt});
+        memory_.readValues.push_back({valueText.data(), value, std::nullopt});
         return value;
     } catch (const CalcError &error) {
-        readValues_.push_back({valueText.data(), 0.0, error});
+        memory_.readValues.push_back({valueText.data(), 0.0, error});
         throw;
     }
 }

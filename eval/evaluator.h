@@ -1,10 +1,12 @@
 #pragma once
 
 #include "eval/callcontext.h"
+#include "eval/evaluationmemory.h"
 #include "numeric/calcerror.h"
 #include "numeric/regionalmarks.h"
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -20,10 +22,12 @@ struct EvaluationWalk;
 // Evaluates expression texts against one set of constants, one life table
 // and one pair of regional marks. It reads them and changes nothing; one
 // evaluator serves one calculation. The built-ins it calls see it as their
-// call context.
+// call context. Its working memory is the one given, which a calculator
+// keeps between requests, or else its own.
 class Evaluator final : public CallContext {
 public:
-    Evaluator(const Constants &constants, const LifeTable &lifeTable, RegionalMarks marks);
+    Evaluator(const Constants &constants, const LifeTable &lifeTable, RegionalMarks marks,
+              EvaluationMemory *memory = nullptr);
     ~Evaluator();
     Evaluator(const Evaluator &) = delete;
     Evaluator &operator=(const Evaluator &) = delete;
@@ -47,7 +51,9 @@ public:
     struct Progress;
 
 private:
-    double Run(std::u16string_view received, std::u16string_view work, bool wholeExpression);
+    double Evaluate(std::u16string_view text, bool wholeExpression, EvaluationMemory::Buffers &memory);
+    double Run(std::u16string_view received, std::u16string_view work, bool wholeExpression,
+               EvaluationMemory::Buffers &buffers);
     double Walk(EvaluationWalk &walk);
     Progress Advance(EvaluationFrame &frame, double value, EvaluationWalk &walk);
     Progress StartPiece(EvaluationFrame &frame, EvaluationWalk &walk);
@@ -63,14 +69,12 @@ private:
     // The index of the working copy that the pieces on the stack are views into.
     const ScanIndex *index_ = nullptr;
 
-    // The value texts of the constants read so far in this evaluation, with
-    // what each reading gave.
-    struct ReadValue {
-        const char16_t *text;
-        double value;
-        std::optional<CalcError> failure;
-    };
-    std::vector<ReadValue> readValues_;
+    // Memory of its own when none was given.
+    std::unique_ptr<EvaluationMemory> ownMemory_;
+    // The memory of the whole expression's evaluation, which also holds the
+    // constants read so far in it; the integer texts that actuarial calls
+    // evaluate in its midst take memory of their own.
+    EvaluationMemory::Buffers &memory_;
 };
 
 } // namespace dalvino

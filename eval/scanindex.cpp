@@ -121,8 +121,22 @@ std::int32_t ScanIndex::PreviousOperator(int slot, std::ptrdiff_t at) const
 }
 
 ScanIndex::ScanIndex(std::u16string_view workingCopy, const Constants &constants, RegionalMarks marks)
-    : text_(workingCopy)
 {
+    Rebuild(workingCopy, constants, marks);
+}
+
+void ScanIndex::ReleaseAbove(std::size_t entries)
+{
+    if (tables_.capacity() + atDepth_.capacity() > entries) {
+        tables_ = {};
+        atDepth_ = {};
+        text_ = {};
+    }
+}
+
+void ScanIndex::Rebuild(std::u16string_view workingCopy, const Constants &constants, RegionalMarks marks)
+{
+    text_ = workingCopy;
     const auto n = std::int32_t(text_.size());
     const std::size_t entries = std::size_t(n) + 1;
     tables_.resize((3 + kLevels) * entries);
@@ -142,8 +156,8 @@ ScanIndex::ScanIndex(std::u16string_view workingCopy, const Constants &constants
     // operator at each depth, again in one allocation.
     const std::int32_t offset = n + 1;
     const std::size_t depths = std::size_t(2 * n + 3);
-    std::vector<std::int32_t> atDepth((1 + kLevels) * depths, -1);
-    std::int32_t *firstAtDepth = atDepth.data();
+    atDepth_.assign((1 + kLevels) * depths, -1);
+    std::int32_t *firstAtDepth = atDepth_.data();
     std::fill(firstAtDepth, firstAtDepth + depths, n);
     firstDrop_[n] = n;
     for (std::int32_t i = n - 1; i >= 0; --i) {

@@ -35,9 +35,21 @@ struct ScanResult {
 // constants and marks tell which texts are numbers.
 class ScanIndex {
 public:
+    // An index of no text yet, for Rebuild.
+    ScanIndex() = default;
     ScanIndex(std::u16string_view workingCopy, const Constants &constants, RegionalMarks marks);
     ScanIndex(const ScanIndex &) = delete;
     ScanIndex &operator=(const ScanIndex &) = delete;
+
+    // Indexes another working copy in the memory of the last one, which a
+    // calculator keeps from one request to the next: the cost is then that
+    // of the text's own length, with no allocation once the memory is big
+    // enough.
+    void Rebuild(std::u16string_view workingCopy, const Constants &constants, RegionalMarks marks);
+
+    // Gives the memory back when it holds more than `entries` entries, as
+    // after one very long text.
+    void ReleaseAbove(std::size_t entries);
 
     // Whether the view is a piece of this working copy.
     bool Holds(std::u16string_view piece) const;
@@ -61,6 +73,9 @@ private:
     // text is indexed for every calculation. Each has an entry for every
     // position i = 0 … n, n the length of the working copy.
     std::vector<std::int32_t> tables_;
+    // Working space of Rebuild: the first position at each depth, and for
+    // each level the last operator at each depth.
+    std::vector<std::int32_t> atDepth_;
     // depth_[i]: the parenthesis depth before character i.
     std::int32_t *depth_ = nullptr;
     // firstDrop_[i]: the first j ≥ i at which a ")" takes the depth below
