@@ -59,7 +59,7 @@ Calculator::Calculator()
     LoadLifeTable(lifeTable_);
 }
 
-CalculationOutcome Calculator::Calculate(const CalculationRequest &request)
+std::optional<std::u16string> Calculator::RebuildConstants(const CalculationRequest &request)
 {
     constants_.Clear();
     if (request.bound)
@@ -71,11 +71,33 @@ CalculationOutcome Calculator::Calculate(const CalculationRequest &request)
             continue;
         if (request.bound && EqualIgnoringCase(name, request.bound->name))
             continue;
-        // A name given twice would leave it unclear which value the
-        // expression means, so the request stops before anything happens.
         if (!constants_.Add(name, value))
-            return Failure({}, ErrorNumber::ErrConstantTwice, messages::ConstantDefinedTwice(name));
+            return std::u16string(name);
     }
+    return std::nullopt;
+}
+
+CalculationOutcome Calculator::Calculate(const CalculationRequest &request)
+{
+    // A batch or a table sends the same rows again and again: the constants
+    // are built again, and their values read again, only when the rows, the
+    // bound value or the marks have changed.
+    if (!constantsBuilt_ || request.constants != rowsBuilt_ || request.bound != boundBuilt_) {
+        nameGivenTwice_ = RebuildConstants(request);
+        if (request.constants != rowsBuilt_)
+            rowsBuilt_ = request.constants;
+        boundBuilt_ = request.bound;
+        constantsBuilt_ = true;
+        evaluationMemory_.ForgetConstantsRead();
+    }
+    if (request.marks != marksRead_) {
+        marksRead_ = request.marks;
+        evaluationMemory_.ForgetConstantsRead();
+    }
+    // A name given twice would leave it unclear which value the expression
+    // means, so the request stops before anything happens.
+    if (nameGivenTwice_)
+        return Failure({}, ErrorNumber::ErrConstantTwice, messages::ConstantDefinedTwice(*nameGivenTwice_));
 
     const std::u16string &expression = request.expressionText;
     if (logSink_) {

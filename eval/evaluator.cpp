@@ -224,6 +224,7 @@ struct EvaluationMemory::Buffers {
 
 EvaluationMemory::EvaluationMemory() : buffers_(std::make_unique<Buffers>()) {}
 EvaluationMemory::~EvaluationMemory() = default;
+void EvaluationMemory::ForgetConstantsRead() { buffers_->readValues.clear(); }
 EvaluationMemory::EvaluationMemory(const EvaluationMemory &) : EvaluationMemory() {}
 EvaluationMemory &EvaluationMemory::operator=(const EvaluationMemory &) { return *this; }
 EvaluationMemory::EvaluationMemory(EvaluationMemory &&other) noexcept = default;
@@ -304,8 +305,9 @@ double Evaluator::Evaluate(std::u16string_view text, bool wholeExpression, Evalu
     if (work.empty())
         return 0.0;
 
-    // A new evaluation: the constants may have changed since the last one.
-    if (wholeExpression)
+    // A new evaluation with memory of its own: the constants may have
+    // changed since the last one. Memory given is told so by its owner.
+    if (wholeExpression && ownMemory_)
         memory_.readValues.clear();
     memory.index.Rebuild(work, constants_, marks());
     const IndexScope scope(index_, &memory.index);

@@ -146,16 +146,21 @@ void ScanIndex::Rebuild(std::u16string_view workingCopy, const Constants &consta
     previousOperator_ = nextColon_ + entries;
 
     depth_[0] = 0;
+    std::int32_t lowest = 0;
+    std::int32_t highest = 0;
     for (std::int32_t i = 0; i < n; ++i) {
         const char16_t c = text_[std::size_t(i)];
         depth_[i + 1] = depth_[i] + (c == u'(') - (c == u')');
+        lowest = std::min(lowest, depth_[i + 1]);
+        highest = std::max(highest, depth_[i + 1]);
     }
 
-    // Depths lie in −n … n; `offset` maps them to indices of plain arrays,
-    // one for the first position at each depth and one a level for the last
-    // operator at each depth, again in one allocation.
-    const std::int32_t offset = n + 1;
-    const std::size_t depths = std::size_t(2 * n + 3);
+    // The depths looked up lie in lowest − 1 … highest, a few for an
+    // everyday text; `offset` maps them to indices of plain arrays, one for
+    // the first position at each depth and one a level for the last operator
+    // at each depth, again in one allocation.
+    const std::int32_t offset = 1 - lowest;
+    const std::size_t depths = std::size_t(highest - lowest + 2);
     atDepth_.assign((1 + kLevels) * depths, -1);
     std::int32_t *firstAtDepth = atDepth_.data();
     std::fill(firstAtDepth, firstAtDepth + depths, n);
