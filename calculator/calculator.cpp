@@ -108,7 +108,11 @@ CalculationOutcome Calculator::Calculate(const CalculationRequest &request)
     CalculationOutcome outcome;
     try {
         Evaluator evaluator(constants_, lifeTable_, request.marks, &evaluationMemory_);
-        double value = evaluator.EvaluateExpression(expression);
+        Evaluator::Result result = evaluator.Calculate(expression);
+        if (result.failure)
+            return Failure({}, result.failure->number, std::move(result.failure->description),
+                           result.failure->piece);
+        double value = result.value;
         if (roundMode_ == RoundMode::ThreeDecimals)
             value = RoundHalfEven(value, 3);
         outcome.resultText = GeneralFormat(value, request.marks);

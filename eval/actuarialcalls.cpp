@@ -174,6 +174,16 @@ double ColumnAtAgeText(const LifeTable &lx, Column column, std::u16string_view a
     return ColumnAt(lx, column, ToInt16(LeadingValue(ageText)));
 }
 
+double ColumnAtAge(const LifeTable &lx, Column column, double age)
+{
+    return ColumnAt(lx, column, ToInt16(age));
+}
+
+double SurvivorsAtAge(CallContext &context, double age)
+{
+    return context.lifeTable().At(ToInt32(age));
+}
+
 double SurvivorsAtAgeText(CallContext &context, std::u16string_view ageText)
 {
     // The age is not narrowed to 16 bits here.

@@ -222,6 +222,16 @@ struct EvaluationMemory::Buffers {
     }
 };
 
+namespace {
+
+// Gives back the memory of a very long text once its evaluation is over.
+struct ReleaseLargeOnExit {
+    EvaluationMemory::Buffers &memory;
+    ~ReleaseLargeOnExit() { memory.ReleaseLarge(); }
+};
+
+} // namespace
+
 EvaluationMemory::EvaluationMemory() : buffers_(std::make_unique<Buffers>()) {}
 EvaluationMemory::~EvaluationMemory() = default;
 void EvaluationMemory::ForgetConstantsRead() { buffers_->readValues.clear(); }
@@ -278,16 +288,27 @@ double Evaluator::EvaluateExpression(std::u16string_view text)
     const bool wholeExpression = !index_;
     if (!wholeExpression) {
         EvaluationMemory::Buffers own;
-        return Evaluate(text, false, own);
+        return Evaluate(text, false, own, nullptr);
     }
-    struct Release {
-        EvaluationMemory::Buffers &memory;
-        ~Release() { memory.ReleaseLarge(); }
-    } release{memory_};
-    return Evaluate(text, true, memory_);
+    const ReleaseLargeOnExit release{memory_};
+    return Evaluate(text, true, memory_, nullptr);
 }
 
-double Evaluator::Evaluate(std::u16string_view text, bool wholeExpression, EvaluationMemory::Buffers &memory)
+Evaluator::Result Evaluator::Calculate(std::u16string_view text)
+{
+    Result result;
+    if (index_) {
+        // In the midst of an evaluation, a text of its own.
+        result.value = EvaluateExpression(text);
+        return result;
+    }
+    const ReleaseLargeOnExit release{memory_};
+    result.value = Evaluate(text, true, memory_, &result.failure);
+    return result;
+}
+
+double Evaluator::Evaluate(std::u16string_view text, bool wholeExpression, EvaluationMemory::Buffers &memory,
+                           std::optional<CalcError> *failure)
 {
     std::u16string &stripped = memory.stripped;
     std::u16string_view work = text;
@@ -300,6 +321,10 @@ double Evaluator::Evaluate(std::u16string_view text, bool wholeExpression, Evalu
         CalcError error = StandardError(ErrorNumber::Overflow);
         if (wholeExpression)
             error.piece = TextSpan{0, text.size()};
+        if (failure) {
+            *failure = std::move(error);
+            return 0.0;
+        }
         throw error;
     }
     if (work.empty())
@@ -311,7 +336,7 @@ double Evaluator::Evaluate(std::u16string_view text, bool wholeExpression, Evalu
         memory_.readValues.clear();
     memory.index.Rebuild(work, constants_, marks());
     const IndexScope scope(index_, &memory.index);
-    return Run(text, work, wholeExpression, memory);
+    return Run(text, work, wholeExpression, memory, failure);
 }
 
 double Evaluator::IntegerArgument(std::u16string_view text)
@@ -327,7 +352,7 @@ double Evaluator::IntegralValue(std::u16string_view text, double value) const
 }
 
 double Evaluator::Run(std::u16string_view received, std::u16string_view work, bool wholeExpression,
-                     EvaluationMemory::Buffers &memory)
+                     EvaluationMemory::Buffers &memory, std::optional<CalcError> *failure)
 {
     // A failed evaluation leaves its frames behind.
     memory.frames.clear();
@@ -342,7 +367,10 @@ double Evaluator::Run(std::u16string_view received, std::u16string_view work, bo
         // The frame on top is the piece whose stage raised the error.
         if (wholeExpression && !error.piece)
             error.piece = SpanAsTyped(received, work, walk.frames.back().work);
-        throw;
+        if (!failure)
+            throw;
+        *failure = std::move(error);
+        return 0.0;
     }
 }
 
@@ -464,8 +492,12 @@ Evaluator::Progress Evaluator::ContinueCall(EvaluationFrame &frame, double value
     const auto &preparation = frame.builtin->preparation;
     if (const auto *prepared = std::get_if<Value>(&preparation))
         return Finished(prepared->compute(*this, value));
-    if (const auto *prepared = std::get_if<IntegerText>(&preparation))
+    // The value is an integer argument already, so of the Int32 range.
+    if (const auto *prepared = std::get_if<IntegerText>(&preparation)) {
+        if (prepared->computeAtInteger)
+            return Finished(prepared->computeAtInteger(*this, value));
         return Finished(prepared->compute(*this, TextFromNumber(value, marks())));
+    }
     RawCall &call = walk.calls.back();
     call.pieces[std::size_t(call.piecesDone)] = value;
     ++call.piecesDone;
@@ -490,11 +522,10 @@ double Evaluator::ReadConstantOrNumber(std::u16string_view work, std::u16string_
 {
     if (const auto valueText = constants_.Find(work))
         return ConstantValue(*valueText);
-    try {
-        return NumberFromText(work, marks());
-    } catch (const CalcError &error) {
-        Raise(error.number, messages::NotAConstant(received));
-    }
+    const NumberRead read = ReadNumber(work, marks());
+    if (read.error != 0)
+        Raise(read.error, messages::NotAConstant(received));
+    return read.value;
 }
 
 double Evaluator::ConstantValue(std::u16string_view valueText)
@@ -508,14 +539,13 @@ double Evaluator::ConstantValue(std::u16string_view valueText)
             return read.value;
         }
     }
-    try {
-        const double value = NumberFromText(valueText, marks());
-        memory_.readValues.push_back({valueText.data(), value, std::nullopt});
-        return value;
-    } catch (const CalcError &error) {
-        memory_.readValues.push_back({valueText.data(), 0.0, error});
-        throw;
+    const NumberRead read = ReadNumber(valueText, marks());
+    if (read.error == 0) {
+        memory_.readValues.push_back({valueText.data(), read.value, std::nullopt});
+        return read.value;
     }
+    memory_.readValues.push_back({valueText.data(), 0.0, StandardError(read.error)});
+    throw *memory_.readValues.back().failure;
 }
 
 std::ptrdiff_t Evaluator::IndexOfColon(std::u16string_view text, std::ptrdiff_t from) const

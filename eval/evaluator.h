@@ -38,6 +38,15 @@ public:
     // nests, the evaluation takes a small, fixed part of the thread's stack.
     double EvaluateExpression(std::u16string_view text) override;
 
+    // The same, with a failure as a value: the CalcError leaves the
+    // evaluation loop where it is raised and travels no further as an
+    // exception, so a failed request costs about what a value costs.
+    struct Result {
+        double value = 0.0;
+        std::optional<CalcError> failure;
+    };
+    Result Calculate(std::u16string_view text);
+
     // The value of the text, which must be an integer when written with 15
     // significant digits; returned as that exact integer.
     double IntegerArgument(std::u16string_view text) override;
@@ -51,9 +60,13 @@ public:
     struct Progress;
 
 private:
-    double Evaluate(std::u16string_view text, bool wholeExpression, EvaluationMemory::Buffers &memory);
+    // A failure of the whole expression goes to `failure` where one is
+    // given; otherwise, and always for a text evaluated in its midst, it is
+    // thrown.
+    double Evaluate(std::u16string_view text, bool wholeExpression, EvaluationMemory::Buffers &memory,
+                    std::optional<CalcError> *failure);
     double Run(std::u16string_view received, std::u16string_view work, bool wholeExpression,
-               EvaluationMemory::Buffers &buffers);
+               EvaluationMemory::Buffers &memory, std::optional<CalcError> *failure);
     double Walk(EvaluationWalk &walk);
     Progress Advance(EvaluationFrame &frame, double value, EvaluationWalk &walk);
     Progress StartPiece(EvaluationFrame &frame, EvaluationWalk &walk);

@@ -32,15 +32,15 @@ void AppendExponentDigit(long long &exponent, char16_t digit)
 // The double nearest to ±0.digits×… as written: intDigits, fraction digits
 // and a decimal exponent. Beyond the double range the overflow error; below
 // it the value reads as zero.
-double NearestDouble(bool negative, const std::string &intDigits, const std::string &fracDigits,
-                     long long exponent)
+NumberRead NearestDouble(bool negative, const std::string &intDigits, const std::string &fracDigits,
+                         long long exponent)
 {
     // An integer of at most 15 digits is a double exactly, as it stands.
     if (fracDigits.empty() && exponent == 0 && intDigits.size() <= 15) {
         double value = 0.0;
         for (const char digit : intDigits)
             value = value * 10.0 + double(digit - '0');
-        return negative ? -value : value;
+        return {negative ? -value : value, 0};
     }
 
     std::string literal;
@@ -55,9 +55,9 @@ double NearestDouble(bool negative, const std::string &intDigits, const std::str
 
     const numbertext::Read read = numbertext::ReadLiteral(literal);
     if (read.overflow)
-        RaiseStandard(ErrorNumber::Overflow);
+        return {0.0, ErrorNumber::Overflow};
     const double value = read.value;
-    return negative ? -value : value;
+    return {negative ? -value : value, 0};
 }
 
 bool IsSpace(char16_t c)
@@ -101,6 +101,14 @@ long long TakeExponent(std::u16string_view text, std::size_t &i, std::size_t end
 
 double NumberFromText(std::u16string_view text, RegionalMarks marks)
 {
+    const NumberRead read = ReadNumber(text, marks);
+    if (read.error != 0)
+        RaiseStandard(read.error);
+    return read.value;
+}
+
+NumberRead ReadNumber(std::u16string_view text, RegionalMarks marks)
+{
     std::size_t begin = 0;
     std::size_t end = text.size();
     while (begin < end && IsSpace(text[begin]))
@@ -126,12 +134,12 @@ double NumberFromText(std::u16string_view text, RegionalMarks marks)
         TakeDigits(text, i, end, fracDigits);
     }
     if (intDigits.empty() && fracDigits.empty())
-        RaiseStandard(ErrorNumber::TypeMismatch);
+        return {0.0, ErrorNumber::TypeMismatch};
 
     // A letter without its exponent digits is left over, as is anything else.
     const long long exponent = TakeExponent(text, i, end);
     if (i != end)
-        RaiseStandard(ErrorNumber::TypeMismatch);
+        return {0.0, ErrorNumber::TypeMismatch};
 
     return NearestDouble(negative, intDigits, fracDigits, exponent);
 }
@@ -210,11 +218,20 @@ double LeadingValue(std::u16string_view text)
 
     // Without its digits the letter is where the number ends.
     const long long exponent = TakeExponent(text, i, end);
-    return NearestDouble(negative, intDigits, fracDigits, exponent);
+    const NumberRead read = NearestDouble(negative, intDigits, fracDigits, exponent);
+    if (read.error != 0)
+        RaiseStandard(read.error);
+    return read.value;
 }
 
 std::optional<double> WrittenInteger(double value, RegionalMarks marks)
 {
+    // An integer of the Int32 range is written as its own digits, fewer than
+    // 15, and reads back as itself (a negative zero as zero): no need to
+    // write it out.
+    if (value == std::trunc(value) && value >= std::numeric_limits<std::int32_t>::min()
+        && value <= std::numeric_limits<std::int32_t>::max())
+        return value + 0.0;
     const double readBack = NumberFromText(TextFromNumber(value, marks), marks);
     if (readBack != double(ToInt32(readBack)))
         return std::nullopt;
