@@ -7,9 +7,11 @@
 // reached. The loop advances the frame on top by one stage. A stage either
 // finishes the piece, and its value goes to the frame below, or pushes the
 // frame of a sub-piece to be evaluated first and names the stage of its own
-// that takes up that value. An error is thrown from the stage that raises
-// it and leaves the loop at once, dropping the stack; so a deep text fails
-// as fast as it succeeds.
+// that takes up that value. A stage that fails returns its error as a
+// value, and the loop ends at once, dropping the stack; so a deep text fails
+// as fast as it succeeds, and a short one costs no exception. (A built-in
+// that fails inside its own computation throws, and the loop ends the same
+// way.)
 //
 // The stages of a piece:
 //   Start             split at the loosest operator; or strip the brackets,
@@ -80,33 +82,37 @@ private:
     const ScanIndex *saved_;
 };
 
-double Combine(char16_t op, double left, double right)
+StepResult Combine(char16_t op, double left, double right)
 {
     switch (op) {
     case u'^':
-        return Power(left, right);
+        return PowerStep(left, right);
     case u'*':
-        return CheckedMultiply(left, right);
+        return FiniteStep(left * right);
     case u'/':
-        return CheckedDivide(left, right);
+        return DivideStep(left, right);
     case u'+':
-        return CheckedAdd(left, right);
+        return FiniteStep(left + right);
     default:
-        return CheckedSubtract(left, right);
+        return FiniteStep(left - right);
     }
 }
 
-double IntegerQuotientOrRemainder(char16_t op, double left, double right)
+StepResult IntegerQuotientOrRemainder(char16_t op, double left, double right)
 {
-    const std::int32_t dividend = ToInt32(left);
-    const std::int32_t divisor = ToInt32(right);
-    if (divisor == 0)
-        RaiseStandard(ErrorNumber::DivisionByZero);
-    if (dividend == std::numeric_limits<std::int32_t>::min() && divisor == -1)
-        RaiseStandard(ErrorNumber::Overflow);
+    const std::optional<std::int32_t> dividend = NearestInt32(left);
+    if (!dividend)
+        return {0.0, ErrorNumber::Overflow};
+    const std::optional<std::int32_t> divisor = NearestInt32(right);
+    if (!divisor)
+        return {0.0, ErrorNumber::Overflow};
+    if (*divisor == 0)
+        return {0.0, ErrorNumber::DivisionByZero};
+    if (*dividend == std::numeric_limits<std::int32_t>::min() && *divisor == -1)
+        return {0.0, ErrorNumber::Overflow};
     // C++ division truncates toward zero and the remainder takes the sign of
     // the dividend, as the integer operators require.
-    return op == u'\\' ? double(dividend / divisor) : double(dividend % divisor);
+    return {op == u'\\' ? double(*dividend / *divisor) : double(*dividend % *divisor), 0};
 }
 
 // Whether the text holds a space. A text box may hold 32767 characters, so
@@ -192,8 +198,7 @@ struct EvaluationWalk {
 // reading gave.
 struct ReadValue {
     const char16_t *text;
-    double value;
-    std::optional<CalcError> failure;
+    NumberRead number;
 };
 
 struct EvaluationMemory::Buffers {
@@ -240,10 +245,12 @@ EvaluationMemory &EvaluationMemory::operator=(const EvaluationMemory &) { return
 EvaluationMemory::EvaluationMemory(EvaluationMemory &&other) noexcept = default;
 EvaluationMemory &EvaluationMemory::operator=(EvaluationMemory &&other) noexcept = default;
 
-// What a stage did: finished its piece with a value, or pushed a sub-piece.
+// What a stage did: finished its piece with a value, pushed a sub-piece, or
+// failed, with the error in the evaluator's `failure_`.
 struct Evaluator::Progress {
     bool finished = false;
     double value = 0.0;
+    bool failed = false;
 };
 
 namespace {
@@ -252,7 +259,7 @@ using Progress = Evaluator::Progress;
 
 Progress Finished(double value)
 {
-    return {true, value};
+    return {true, value, false};
 }
 
 // Goes on at `then` once the piece, pushed on top, has its value.
@@ -351,6 +358,35 @@ double Evaluator::IntegralValue(std::u16string_view text, double value) const
     Raise(ErrorNumber::ErrExpression, messages::NotAnInteger(text));
 }
 
+Evaluator::Progress Evaluator::FinishedAsInteger(std::u16string_view text, double value)
+{
+    const WrittenIntegerRead read = ReadWrittenInteger(value, marks());
+    if (read.error != 0)
+        return FailStandard(read.error);
+    if (!read.integer)
+        return Fail(ErrorNumber::ErrExpression, messages::NotAnInteger(text));
+    return Finished(*read.integer);
+}
+
+Evaluator::Progress Evaluator::Fail(std::int32_t number, std::u16string description)
+{
+    failure_ = CalcError{number, std::move(description), std::nullopt};
+    return {false, 0.0, true};
+}
+
+Evaluator::Progress Evaluator::FailStandard(std::int32_t number)
+{
+    failure_ = StandardError(number);
+    return {false, 0.0, true};
+}
+
+Evaluator::Progress Evaluator::FinishedStep(StepResult step)
+{
+    if (step.error != 0) [[unlikely]]
+        return FailStandard(step.error);
+    return Finished(step.value);
+}
+
 double Evaluator::Run(std::u16string_view received, std::u16string_view work, bool wholeExpression,
                      EvaluationMemory::Buffers &memory, std::optional<CalcError> *failure)
 {
@@ -361,33 +397,47 @@ double Evaluator::Run(std::u16string_view received, std::u16string_view work, bo
     // Enough for every everyday expression at once; deeper texts grow it.
     walk.frames.reserve(kFramesAtFirst);
     walk.frames.emplace_back().work = work;
+    // The stages of the loop fail with a value; the built-ins they call
+    // may still throw.
+    CalcError error;
     try {
-        return Walk(walk);
-    } catch (CalcError &error) {
-        // The frame on top is the piece whose stage raised the error.
-        if (wholeExpression && !error.piece)
-            error.piece = SpanAsTyped(received, work, walk.frames.back().work);
-        if (!failure)
-            throw;
-        *failure = std::move(error);
-        return 0.0;
+        double value = 0.0;
+        if (Walk(walk, value))
+            return value;
+        error = std::move(failure_);
+    } catch (CalcError &thrown) {
+        error = std::move(thrown);
     }
+    // The frame on top is the piece whose stage failed.
+    if (wholeExpression && !error.piece)
+        error.piece = SpanAsTyped(received, work, walk.frames.back().work);
+    if (!failure)
+        throw error;
+    *failure = std::move(error);
+    return 0.0;
 }
 
-double Evaluator::Walk(EvaluationWalk &walk)
+bool Evaluator::Walk(EvaluationWalk &walk, double &value)
 {
-    double value = 0.0; // the value of the piece last finished
+    value = 0.0; // the value of the piece last finished
     for (;;) {
-        const Progress progress = Advance(walk.frames.back(), value, walk);
+        Progress progress = Advance(walk.frames.back(), value, walk);
+        if (progress.failed)
+            return false;
         if (!progress.finished)
             continue;
         const EvaluationFrame &finished = walk.frames.back();
-        value = finished.integerArgument ? IntegralValue(finished.work, progress.value) : progress.value;
+        if (finished.integerArgument) {
+            progress = FinishedAsInteger(finished.work, progress.value);
+            if (progress.failed)
+                return false;
+        }
+        value = progress.value;
         if (finished.rawCall)
             walk.calls.pop_back();
         walk.frames.pop_back();
         if (walk.frames.empty())
-            return value;
+            return true;
     }
 }
 
@@ -400,12 +450,12 @@ Evaluator::Progress Evaluator::Advance(EvaluationFrame &frame, double value, Eva
         frame.operand = value;
         return Await(walk, frame, Stage::AfterLeft, frame.pending);
     case Stage::AfterLeft:
-        return Finished(Combine(frame.op, value, frame.operand));
+        return FinishedStep(Combine(frame.op, value, frame.operand));
     case Stage::AfterIntegerLeft:
         frame.operand = value;
         return Await(walk, frame, Stage::AfterIntegerRight, frame.pending);
     case Stage::AfterIntegerRight:
-        return Finished(IntegerQuotientOrRemainder(frame.op, frame.operand, value));
+        return FinishedStep(IntegerQuotientOrRemainder(frame.op, frame.operand, value));
     case Stage::AfterNegated:
         return Finished(Negate(value));
     case Stage::PassOn:
@@ -428,9 +478,9 @@ Evaluator::Progress Evaluator::StartPiece(EvaluationFrame &frame, EvaluationWalk
     const ScanResult scan = index_->Scan(begin, begin + n);
     switch (scan.outcome) {
     case ScanResult::Outcome::TooManyClosing:
-        Raise(ErrorNumber::ErrExpression, messages::TooManyClosing(walk.ReceivedText(frame)));
+        return Fail(ErrorNumber::ErrExpression, messages::TooManyClosing(walk.ReceivedText(frame)));
     case ScanResult::Outcome::MissingClosing:
-        Raise(ErrorNumber::ErrMissingParen, messages::MissingClosing(walk.ReceivedText(frame)));
+        return Fail(ErrorNumber::ErrMissingParen, messages::MissingClosing(walk.ReceivedText(frame)));
     case ScanResult::Outcome::Split: {
         const std::size_t at = std::size_t(scan.position - begin);
         frame.op = work[at];
@@ -460,7 +510,7 @@ Evaluator::Progress Evaluator::StartPiece(EvaluationFrame &frame, EvaluationWalk
         if (const std::optional<Progress> call = StartCall(frame, walk))
             return *call;
     }
-    return Finished(ReadConstantOrNumber(frame.work, walk.ReceivedText(frame)));
+    return ReadConstantOrNumber(frame.work, walk.ReceivedText(frame));
 }
 
 std::optional<Evaluator::Progress> Evaluator::StartCall(EvaluationFrame &frame, EvaluationWalk &walk)
@@ -518,34 +568,31 @@ Evaluator::Progress Evaluator::TakeCallStep(EvaluationFrame &frame, EvaluationWa
     return Finished(step.value);
 }
 
-double Evaluator::ReadConstantOrNumber(std::u16string_view work, std::u16string_view received)
+Evaluator::Progress Evaluator::ReadConstantOrNumber(std::u16string_view work, std::u16string_view received)
 {
-    if (const auto valueText = constants_.Find(work))
-        return ConstantValue(*valueText);
+    if (const auto valueText = constants_.Find(work)) {
+        const NumberRead read = ConstantValue(*valueText);
+        if (read.error != 0)
+            return FailStandard(read.error);
+        return Finished(read.value);
+    }
     const NumberRead read = ReadNumber(work, marks());
     if (read.error != 0)
-        Raise(read.error, messages::NotAConstant(received));
-    return read.value;
+        return Fail(read.error, messages::NotAConstant(received));
+    return Finished(read.value);
 }
 
-double Evaluator::ConstantValue(std::u16string_view valueText)
+NumberRead Evaluator::ConstantValue(std::u16string_view valueText)
 {
     // A value box may hold 32767 characters and its name stand at every
     // operand of a long expression, so each value text is read only once.
     for (const ReadValue &read : memory_.readValues) {
-        if (read.text == valueText.data()) {
-            if (read.failure)
-                throw *read.failure;
-            return read.value;
-        }
+        if (read.text == valueText.data())
+            return read.number;
     }
     const NumberRead read = ReadNumber(valueText, marks());
-    if (read.error == 0) {
-        memory_.readValues.push_back({valueText.data(), read.value, std::nullopt});
-        return read.value;
-    }
-    memory_.readValues.push_back({valueText.data(), 0.0, StandardError(read.error)});
-    throw *memory_.readValues.back().failure;
+    memory_.readValues.push_back({valueText.data(), read});
+    return read;
 }
 
 std::ptrdiff_t Evaluator::IndexOfColon(std::u16string_view text, std::ptrdiff_t from) const

@@ -3,6 +3,8 @@
 #include "eval/callcontext.h"
 #include "eval/evaluationmemory.h"
 #include "numeric/calcerror.h"
+#include "numeric/conversions.h"
+#include "numeric/floatstatus.h"
 #include "numeric/regionalmarks.h"
 
 #include <cstddef>
@@ -67,16 +69,22 @@ private:
                     std::optional<CalcError> *failure);
     double Run(std::u16string_view received, std::u16string_view work, bool wholeExpression,
                EvaluationMemory::Buffers &memory, std::optional<CalcError> *failure);
-    double Walk(EvaluationWalk &walk);
+    // Whether the walk ended with a value; a failure is left in `failure_`.
+    bool Walk(EvaluationWalk &walk, double &value);
     Progress Advance(EvaluationFrame &frame, double value, EvaluationWalk &walk);
     Progress StartPiece(EvaluationFrame &frame, EvaluationWalk &walk);
     // Nothing when the piece calls no built-in.
     std::optional<Progress> StartCall(EvaluationFrame &frame, EvaluationWalk &walk);
     Progress ContinueCall(EvaluationFrame &frame, double value, EvaluationWalk &walk);
     Progress TakeCallStep(EvaluationFrame &frame, EvaluationWalk &walk);
-    double ReadConstantOrNumber(std::u16string_view work, std::u16string_view received);
+    Progress ReadConstantOrNumber(std::u16string_view work, std::u16string_view received);
     double IntegralValue(std::u16string_view text, double value) const;
-    double ConstantValue(std::u16string_view valueText);
+    // The piece finished with the value as an integer argument, or failed.
+    Progress FinishedAsInteger(std::u16string_view text, double value);
+    Progress FinishedStep(StepResult step);
+    Progress Fail(std::int32_t number, std::u16string description);
+    Progress FailStandard(std::int32_t number);
+    NumberRead ConstantValue(std::u16string_view valueText);
 
     const Constants &constants_;
     // The index of the working copy that the pieces on the stack are views into.
@@ -88,6 +96,8 @@ private:
     // constants read so far in it; the integer texts that actuarial calls
     // evaluate in its midst take memory of their own.
     EvaluationMemory::Buffers &memory_;
+    // The error of the stage that failed last.
+    CalcError failure_;
 };
 
 } // namespace dalvino

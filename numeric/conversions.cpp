@@ -226,16 +226,29 @@ double LeadingValue(std::u16string_view text)
 
 std::optional<double> WrittenInteger(double value, RegionalMarks marks)
 {
+    const WrittenIntegerRead read = ReadWrittenInteger(value, marks);
+    if (read.error != 0)
+        RaiseStandard(read.error);
+    return read.integer;
+}
+
+WrittenIntegerRead ReadWrittenInteger(double value, RegionalMarks marks)
+{
     // An integer of the Int32 range is written as its own digits, fewer than
     // 15, and reads back as itself (a negative zero as zero): no need to
     // write it out.
     if (value == std::trunc(value) && value >= std::numeric_limits<std::int32_t>::min()
         && value <= std::numeric_limits<std::int32_t>::max())
-        return value + 0.0;
-    const double readBack = NumberFromText(TextFromNumber(value, marks), marks);
-    if (readBack != double(ToInt32(readBack)))
-        return std::nullopt;
-    return readBack;
+        return {value + 0.0, 0};
+    const NumberRead readBack = ReadNumber(TextFromNumber(value, marks), marks);
+    if (readBack.error != 0)
+        return {std::nullopt, readBack.error};
+    const std::optional<std::int32_t> nearest = NearestInt32(readBack.value);
+    if (!nearest)
+        return {std::nullopt, ErrorNumber::Overflow};
+    if (readBack.value != double(*nearest))
+        return {};
+    return {readBack.value, 0};
 }
 
 std::u16string GeneralFormat(double value, RegionalMarks marks)

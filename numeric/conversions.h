@@ -42,6 +42,14 @@ double LeadingValue(std::u16string_view text);
 // outside the Int32 range.
 std::optional<double> WrittenInteger(double value, RegionalMarks marks);
 
+// The same with the overflow error as a value: its number in `error`, or 0
+// and the integer or nothing in `integer`.
+struct WrittenIntegerRead {
+    std::optional<double> integer;
+    std::int32_t error = 0;
+};
+WrittenIntegerRead ReadWrittenInteger(double value, RegionalMarks marks);
+
 // The display form: a number as TextFromNumber writes it, a text unchanged.
 std::u16string GeneralFormat(double value, RegionalMarks marks);
 std::u16string GeneralFormat(std::u16string_view text);
