@@ -34,9 +34,17 @@ CommandOutput::CommandOutput(ByteSink &out, ByteSink &err)
 {
 }
 
-void CommandOutput::Value(const QString &line)
+void CommandOutput::Value(QStringView line)
 {
-    values_.Write(View(VisibleLine(line)));
+    const std::u16string_view units(reinterpret_cast<const char16_t *>(line.utf16()), std::size_t(line.size()));
+    if (std::ranges::any_of(units, IsShownAsEscape)) {
+        values_.Write(View(VisibleLine(line.toString())));
+        return;
+    }
+    // A million values in a batch: the line and its end go to the block
+    // as they are, with no copy of the text to add the line feed.
+    values_.Write(View(line.toUtf8()));
+    values_.Write("\n");
 }
 
 void CommandOutput::Text(QByteArrayView bytes)

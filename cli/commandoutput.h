@@ -10,6 +10,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringView>
 
 #include <optional>
 
@@ -20,7 +21,7 @@ public:
     CommandOutput(ByteSink &out, ByteSink &err);
 
     // A line of standard output.
-    void Value(const QString &line);
+    void Value(QStringView line);
     // Text of the program's own, such as the help, on standard output as it is.
     void Text(QByteArrayView bytes);
     // A line of standard error, after the values before it.

@@ -59,14 +59,16 @@ int RunBatch(const CommandLineOptions &options, ByteSource &in, CommandOutput &o
         // A line ended the Windows way is the same expression.
         if (bytes->ends_with('\r'))
             bytes->remove_suffix(1);
-        request.expressionText = ToStdString(QString::fromUtf8(bytes->data(), qsizetype(bytes->size())));
+        // Into the same string each time, so its memory serves every line.
+        const QString expression = QString::fromUtf8(bytes->data(), qsizetype(bytes->size()));
+        request.expressionText.assign(AsStdView(expression));
         const CalculationOutcome outcome = calculator.Calculate(request);
         if (outcome.failed) {
             output.Value(QString());
             output.Message(ToQString(BatchFailureLine(line, outcome.errorDescription)));
             status = kExitFailure;
         } else {
-            output.Value(ToQString(outcome.resultText));
+            output.Value(AsQtView(outcome.resultText));
         }
     }
     if (const auto &failure = lines.failure()) {
