@@ -41,9 +41,15 @@ void CommandOutput::Value(QStringView line)
         values_.Write(View(VisibleLine(line.toString())));
         return;
     }
-    // A million values in a batch: the line and its end go to the block
-    // as they are, with no copy of the text to add the line feed.
-    values_.Write(View(line.toUtf8()));
+    // A million values in a batch: a line of ASCII, as numbers are, goes
+    // to the block through a buffer kept for the next line; any other in
+    // UTF-8 from Qt. Either way without a copy to add the line feed.
+    if (std::ranges::all_of(units, [](char16_t unit) { return unit < 0x80; })) {
+        ascii_.assign(units.begin(), units.end());
+        values_.Write(ascii_);
+    } else {
+        values_.Write(View(line.toUtf8()));
+    }
     values_.Write("\n");
 }
 

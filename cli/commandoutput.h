@@ -13,6 +13,7 @@
 #include <QStringView>
 
 #include <optional>
+#include <string>
 
 namespace dalvino::cli {
 
@@ -37,6 +38,7 @@ public:
 
 private:
     BlockOutput values_;
+    std::string ascii_; // the last line of ASCII, narrowed
     ByteSink &err_;
     bool messageFailed_ = false;
 };

@@ -59,13 +59,15 @@ public:
 
     // The index of the first ":" at or after `at`, or the length of the
     // working copy when there is none.
-    std::ptrdiff_t NextColon(std::ptrdiff_t at) const { return nextColon_[std::size_t(at)]; }
+    std::ptrdiff_t NextColon(std::ptrdiff_t at) const
+    {
+        return anyColon_ ? nextColon_[std::size_t(at)] : std::ptrdiff_t(text_.size());
+    }
 
 private:
     static constexpr int kLevels = 5; // 4, 5, 6, 8, 9 from loosest to tightest
     // The entry of previousOperator_ for the level in `slot`, loosest first,
     // at the position `at`.
-    std::int32_t &PreviousOperator(int slot, std::ptrdiff_t at);
     std::int32_t PreviousOperator(int slot, std::ptrdiff_t at) const;
 
     std::u16string_view text_;
@@ -87,6 +89,12 @@ private:
     // For each level, the last operator of that level before position i at
     // the depth depth_[i], or −1; (n + 1) entries a level.
     std::int32_t *previousOperator_ = nullptr;
+    // Bit s: the text holds an operator of the level in slot s; the tables
+    // of the other levels are not filled. Whether the text holds a ")" and a
+    // ":", without which firstDrop_ and nextColon_ are not filled.
+    unsigned slotsPresent_ = 0;
+    bool anyClosing_ = false;
+    bool anyColon_ = false;
 };
 
 } // namespace dalvino

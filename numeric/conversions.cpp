@@ -5,6 +5,7 @@
 #include "numeric/numbertext.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -159,13 +160,20 @@ std::u16string TextFromNumber(double value, RegionalMarks marks)
     digits += scientific.substr(2, ePos - 2);
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
-    const int e = std::atoi(std::string(scientific.substr(ePos + 1)).c_str());
+    int e = 0;
+    const std::string_view exponentText = scientific.substr(ePos + (scientific[ePos + 1] == '+' ? 2 : 1));
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), e);
     const int k = static_cast<int>(digits.size());
+    // Unit by unit: an append of a range of chars would build a temporary
+    // string of its own first.
     const auto appendDigits = [&digits](std::u16string &text, int from, int count) {
-        text.append(digits.begin() + from, digits.begin() + from + count);
+        for (int i = from; i < from + count; ++i)
+            text += char16_t(digits[std::size_t(i)]);
     };
 
     std::u16string text;
+    // The longest form, -0,00000000000000d…d or -d,d…dE-308, in one allocation.
+    text.reserve(40);
     if (value < 0)
         text += u'-';
     if (e <= 14 && k - 1 - e <= 15) {
@@ -196,7 +204,8 @@ std::u16string TextFromNumber(double value, RegionalMarks marks)
         if (magnitude < 10)
             text += u'0';
         const std::string exponentDigits = std::to_string(magnitude);
-        text.append(exponentDigits.begin(), exponentDigits.end());
+        for (const char digit : exponentDigits)
+            text += char16_t(digit);
     }
     return text;
 }
