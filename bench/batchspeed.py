@@ -6,7 +6,8 @@ length, lines that fail (a division by zero, an unknown name), then runs in
 each round, in a new random order: the floor program (`dalvino_numberfloor`,
 std::from_chars and std::to_chars of the same lines), `dalvino --batch` on
 each file, and with --before another build's `dalvino --batch` on the same
-files. Standard output and standard error go to files, as a script's would.
+files. Standard output and standard error go to files, as a script's would; the
+floor's values are first checked to be the calculator's, byte for byte.
 Ratios are taken round by round and their medians printed, with the median
 lines a second. Every command runs on one core (--core, default 1).
 
@@ -66,6 +67,14 @@ def main():
             inputs[label] = path
 
         runs = {"floor": ([args.floor] + [value for _, value in CONSTANTS], inputs["succeeds"])}
+        # The floor does the same work: its values are the calculator's.
+        few = os.path.join(directory, "few.txt")
+        with open(few, "w", encoding="utf-8") as lines:
+            lines.write(TEXTS["succeeds"] + "\n" + TEXTS["succeeds"] + "\n")
+        answers = [subprocess.run(command, stdin=open(few, "rb"), capture_output=True, check=False).stdout
+                   for command in (runs["floor"][0], batch(args.dalvino))]
+        if answers[0] != answers[1]:
+            raise SystemExit(f"the floor writes {answers[0]!r}, the calculator {answers[1]!r}")
         builds = [("", args.dalvino)] + ([("before ", args.before)] if args.before else [])
         for prefix, program in builds:
             for label, path in inputs.items():
