@@ -75,7 +75,7 @@ const int registered = [] {
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("table succeeds: D(x+0)/D(x) for x = 0 to 96", BM_Table, u"D(x+0)/D(x)", false)
         ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("table fails: D(x-.5)/D(x) for x = 0 to 96", BM_Table, u"D(x-,5)/D(x)", true)
+    benchmark::RegisterBenchmark("table fails: D(x-,5)/D(x) for x = 0 to 96", BM_Table, u"D(x-,5)/D(x)", true)
         ->Unit(benchmark::kMicrosecond);
     return 0;
 }();
