@@ -83,12 +83,14 @@ CalculationOutcome Calculator::Calculate(const CalculationRequest &request)
     // are built again, and their values read again, only when the rows, the
     // bound value or the marks have changed.
     if (!constantsBuilt_ || request.constants != rowsBuilt_ || request.bound != boundBuilt_) {
+        // Until the rebuild is complete, the constants match no rows.
+        constantsBuilt_ = false;
+        evaluationMemory_.ForgetConstantsRead();
         nameGivenTwice_ = RebuildConstants(request);
         if (request.constants != rowsBuilt_)
             rowsBuilt_ = request.constants;
         boundBuilt_ = request.bound;
         constantsBuilt_ = true;
-        evaluationMemory_.ForgetConstantsRead();
     }
     if (request.marks != marksRead_) {
         marksRead_ = request.marks;
