@@ -55,7 +55,7 @@ bool ConstantRows::Names(std::u16string_view name) const
     return false;
 }
 
-CalculationOutcome Calculator::Calculate(const CalculationRequest &request)
+std::optional<std::u16string> Calculator::RebuildConstants(const CalculationRequest &request)
 {
     constants_.Clear();
     if (request.bound)
@@ -67,11 +67,35 @@ CalculationOutcome Calculator::Calculate(const CalculationRequest &request)
             continue;
         if (request.bound && EqualIgnoringCase(name, request.bound->name))
             continue;
-        // A name given twice would leave it unclear which value the
-        // expression means, so the request stops before anything happens.
         if (!constants_.Add(name, value))
-            return Failure({}, ErrorNumber::ErrConstantTwice, messages::ConstantDefinedTwice(name));
+            return std::u16string(name);
     }
+    return std::nullopt;
+}
+
+CalculationOutcome Calculator::Calculate(const CalculationRequest &request)
+{
+    // A batch or a table sends the same rows again and again: the constants
+    // are built again, and their values read again, only when the rows, the
+    // bound value or the marks have changed.
+    if (!constantsBuilt_ || request.constants != rowsBuilt_ || request.bound != boundBuilt_) {
+        // Until the rebuild is complete, the constants match no rows.
+        constantsBuilt_ = false;
+        evaluationMemory_.ForgetConstantsRead();
+        nameGivenTwice_ = RebuildConstants(request);
+        if (request.constants != rowsBuilt_)
+            rowsBuilt_ = request.constants;
+        boundBuilt_ = request.bound;
+        constantsBuilt_ = true;
+    }
+    if (request.marks != marksRead_) {
+        marksRead_ = request.marks;
+        evaluationMemory_.ForgetConstantsRead();
+    }
+    // A name given twice would leave it unclear which value the expression
+    // means, so the request stops before anything happens.
+    if (nameGivenTwice_)
+        return Failure({}, ErrorNumber::ErrConstantTwice, messages::ConstantDefinedTwice(*nameGivenTwice_));
 
     const std::u16string &expression = request.expressionText;
     const Basis &basis = request.basis ? *request.basis : *DefaultBasis();
@@ -87,8 +111,12 @@ CalculationOutcome Calculator::Calculate(const CalculationRequest &request)
 
     CalculationOutcome outcome;
     try {
-        Evaluator evaluator(constants_, basis, request.marks);
-        double value = evaluator.EvaluateExpression(expression);
+        Evaluator evaluator(constants_, basis, request.marks, &evaluationMemory_);
+        Evaluator::Result result = evaluator.Calculate(expression);
+        if (result.failure)
+            return Failure({}, result.failure->number, std::move(result.failure->description),
+                           result.failure->piece);
+        double value = result.value;
         if (roundMode_ == RoundMode::ThreeDecimals)
             value = RoundHalfEven(value, 3);
         outcome.resultText = GeneralFormat(value, request.marks);

@@ -6,6 +6,7 @@
 
 #include "actuarial/basis.h"
 #include "eval/constants.h"
+#include "eval/evaluationmemory.h"
 #include "numeric/calcerror.h"
 #include "numeric/regionalmarks.h"
 
@@ -38,6 +39,8 @@ struct ConstantRows {
     std::vector<ConstantRow> Counted() const;
     // Whether a row that counts has the name, letter case aside.
     bool Names(std::u16string_view name) const;
+
+    friend bool operator==(const ConstantRows &, const ConstantRows &) = default;
 };
 
 // A name bound to a value for one request, beside the constants rows: the
@@ -45,6 +48,7 @@ struct ConstantRows {
 struct BoundValue {
     std::u16string name;
     std::u16string valueText;
+    friend bool operator==(const BoundValue &, const BoundValue &) = default;
 };
 
 struct CalculationRequest {
@@ -112,6 +116,19 @@ private:
     Constants constants_;
     RoundMode roundMode_ = RoundMode::Full;
     LogSink *logSink_ = nullptr;
+    // Sets the constants from the request's rows and bound value; the name
+    // given twice, if one is.
+    std::optional<std::u16string> RebuildConstants(const CalculationRequest &request);
+
+    // What the constants were last built from, and the name found twice then.
+    bool constantsBuilt_ = false;
+    ConstantRows rowsBuilt_;
+    std::optional<BoundValue> boundBuilt_;
+    std::optional<std::u16string> nameGivenTwice_;
+    RegionalMarks marksRead_;
+    // The evaluator's working memory, kept for the next request, with the
+    // values of the constants read so far.
+    EvaluationMemory evaluationMemory_;
 };
 
 } // namespace dalvino

@@ -34,9 +34,20 @@ CommandOutput::CommandOutput(ByteSink &out, ByteSink &err)
 {
 }
 
-void CommandOutput::Value(const QString &line)
+void CommandOutput::Value(QStringView line)
 {
-    values_.Write(View(VisibleLine(line)));
+    const std::u16string_view units(reinterpret_cast<const char16_t *>(line.utf16()), std::size_t(line.size()));
+    // A million values in a batch: a line of printable ASCII, as numbers
+    // are, shows nothing as an escape and is its own UTF-8, so it goes to
+    // the block through a buffer kept for the next line.
+    if (std::ranges::all_of(units, [](char16_t unit) { return unit >= 0x20 && unit < 0x7F; })) {
+        ascii_.resize(units.size());
+        std::ranges::transform(units, ascii_.begin(), [](char16_t unit) { return static_cast<char>(unit); });
+        ascii_ += '\n';
+        values_.Write(ascii_);
+        return;
+    }
+    values_.Write(View(VisibleLine(line.toString())));
 }
 
 void CommandOutput::Text(QByteArrayView bytes)

@@ -10,8 +10,10 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringView>
 
 #include <optional>
+#include <string>
 
 namespace dalvino::cli {
 
@@ -20,7 +22,7 @@ public:
     CommandOutput(ByteSink &out, ByteSink &err);
 
     // A line of standard output.
-    void Value(const QString &line);
+    void Value(QStringView line);
     // Text of the program's own, such as the help, on standard output as it is.
     void Text(QByteArrayView bytes);
     // A line of standard error, after the values before it.
@@ -36,6 +38,7 @@ public:
 
 private:
     BlockOutput values_;
+    std::string ascii_; // the last line of ASCII, narrowed
     ByteSink &err_;
     bool messageFailed_ = false;
 };

@@ -6,6 +6,8 @@
 #include "cli/utf16.h"
 #include "cli/visibletext.h"
 
+#include <algorithm>
+
 namespace dalvino::cli {
 
 using namespace Qt::Literals::StringLiterals;
@@ -60,14 +62,22 @@ int RunBatch(const CommandLineOptions &options, ByteSource &in, CommandOutput &o
         // A line ended the Windows way is the same expression.
         if (bytes->ends_with('\r'))
             bytes->remove_suffix(1);
-        request.expressionText = ToStdString(QString::fromUtf8(bytes->data(), qsizetype(bytes->size())));
+        // Into the same string each time, so its memory serves every line;
+        // a line of ASCII, which is its own UTF-16, without Qt's decoder.
+        if (std::ranges::all_of(*bytes, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
+            request.expressionText.resize(bytes->size());
+            std::ranges::copy(*bytes, request.expressionText.begin());
+        } else {
+            const QString expression = QString::fromUtf8(bytes->data(), qsizetype(bytes->size()));
+            request.expressionText.assign(AsStdView(expression));
+        }
         const CalculationOutcome outcome = calculator.Calculate(request);
         if (outcome.failed) {
             output.Value(QString());
             output.Message(ToQString(BatchFailureLine(line, outcome.errorDescription)));
             status = kExitFailure;
         } else {
-            output.Value(ToQString(outcome.resultText));
+            output.Value(AsQtView(outcome.resultText));
         }
     }
     if (const auto &failure = lines.failure()) {

@@ -174,6 +174,16 @@ double ColumnAtAgeText(const Basis &basis, Column column, std::u16string_view ag
     return ColumnAt(basis, column, ToInt16(LeadingValue(ageText)));
 }
 
+double ColumnAtAge(const Basis &basis, Column column, double age)
+{
+    return ColumnAt(basis, column, ToInt16(age));
+}
+
+double SurvivorsAtAge(CallContext &context, double age)
+{
+    return context.basis().Table().At(ToInt32(age));
+}
+
 double SurvivorsAtAgeText(CallContext &context, std::u16string_view ageText)
 {
     // The age is not narrowed to 16 bits here.

@@ -34,8 +34,14 @@ struct ArgumentListCall {
 // A column at the age given as the text of an integer.
 double ColumnAtAgeText(const Basis &basis, Column column, std::u16string_view ageText);
 
-// l(x): the entry of the table at the age given as the text of an integer.
+// The same at the age given as an integer of the Int32 range, as the text
+// of that integer would give it.
+double ColumnAtAge(const Basis &basis, Column column, double age);
+
+// l(x): the entry of the table at the age given as the text of an integer,
+// or as an integer of the Int32 range.
 double SurvivorsAtAgeText(CallContext &context, std::u16string_view ageText);
+double SurvivorsAtAge(CallContext &context, double age);
 
 // Ax(x): the whole-life insurance at the age given as the text of an
 // integer, which is evaluated once more as an integer argument.

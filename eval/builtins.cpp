@@ -56,6 +56,12 @@ double ColumnOf(CallContext &context, std::u16string_view ageText)
     return ColumnAtAgeText(context.basis(), column, ageText);
 }
 
+template <Column column>
+double ColumnAtInteger(CallContext &context, double age)
+{
+    return ColumnAtAge(context.basis(), column, age);
+}
+
 // One row per built-in, in the order of comparison; all names differ, so the
 // first match is the only one.
 constexpr Builtin kBuiltins[] = {
@@ -67,14 +73,14 @@ constexpr Builtin kBuiltins[] = {
     {u"exp", Value{Exponential}},
     {u"log", Value{NaturalLogarithm}},
     {u"factorial", Value{FactorialOf}},
-    {u"l", IntegerText{SurvivorsAtAgeText}},
-    {u"q", IntegerText{ColumnOf<Column::q>}},
-    {u"d", IntegerText{ColumnOf<Column::D>}},
-    {u"n", IntegerText{ColumnOf<Column::N>}},
-    {u"s", IntegerText{ColumnOf<Column::S>}},
-    {u"c", IntegerText{ColumnOf<Column::C>}},
-    {u"m", IntegerText{ColumnOf<Column::M>}},
-    {u"r", IntegerText{ColumnOf<Column::R>}},
+    {u"l", IntegerText{SurvivorsAtAgeText, SurvivorsAtAge}},
+    {u"q", IntegerText{ColumnOf<Column::q>, ColumnAtInteger<Column::q>}},
+    {u"d", IntegerText{ColumnOf<Column::D>, ColumnAtInteger<Column::D>}},
+    {u"n", IntegerText{ColumnOf<Column::N>, ColumnAtInteger<Column::N>}},
+    {u"s", IntegerText{ColumnOf<Column::S>, ColumnAtInteger<Column::S>}},
+    {u"c", IntegerText{ColumnOf<Column::C>, ColumnAtInteger<Column::C>}},
+    {u"m", IntegerText{ColumnOf<Column::M>, ColumnAtInteger<Column::M>}},
+    {u"r", IntegerText{ColumnOf<Column::R>, ColumnAtInteger<Column::R>}},
     {u"a", RawText{AnnuityCall}},
     {u"axn1", RawText{PureEndowmentCall}},
     {u"ax", IntegerText{WholeLifeInsuranceAtAgeText}},

@@ -23,6 +23,10 @@ struct Value {
 };
 struct IntegerText {
     double (*compute)(CallContext &, std::u16string_view integerText);
+    // Where the function would only read the digits back, the same on the
+    // integer itself, with no detour through its text; null where the text
+    // itself counts.
+    double (*computeAtInteger)(CallContext &, double integer) = nullptr;
 };
 struct RawText {
     // Called once before any piece is evaluated and again after each piece.

@@ -15,7 +15,8 @@ bool Constants::Add(std::u16string_view name, std::u16string_view value)
 std::optional<std::u16string_view> Constants::Find(std::u16string_view name) const
 {
     for (const Entry &entry : entries_) {
-        if (EqualIgnoringCase(name, entry.name))
+        // Names of other lengths never fold alike; most lookups end there.
+        if (name.size() == entry.name.size() && EqualIgnoringCase(name, entry.name))
             return std::u16string_view(entry.value);
     }
     return std::nullopt;

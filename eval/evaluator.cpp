@@ -7,9 +7,11 @@
 // reached. The loop advances the frame on top by one stage. A stage either
 // finishes the piece, and its value goes to the frame below, or pushes the
 // frame of a sub-piece to be evaluated first and names the stage of its own
-// that takes up that value. An error is thrown from the stage that raises
-// it and leaves the loop at once, dropping the stack; so a deep text fails
-// as fast as it succeeds.
+// that takes up that value. A stage that fails returns its error as a
+// value, and the loop ends at once, dropping the stack; so a deep text fails
+// as fast as it succeeds, and a short one costs no exception. (A built-in
+// that fails inside its own computation throws, and the loop ends the same
+// way.)
 //
 // The stages of a piece:
 //   Start             split at the loosest operator; or strip the brackets,
@@ -80,33 +82,37 @@ private:
     const ScanIndex *saved_;
 };
 
-double Combine(char16_t op, double left, double right)
+StepResult Combine(char16_t op, double left, double right)
 {
     switch (op) {
     case u'^':
-        return Power(left, right);
+        return PowerStep(left, right);
     case u'*':
-        return CheckedMultiply(left, right);
+        return FiniteStep(left * right);
     case u'/':
-        return CheckedDivide(left, right);
+        return DivideStep(left, right);
     case u'+':
-        return CheckedAdd(left, right);
+        return FiniteStep(left + right);
     default:
-        return CheckedSubtract(left, right);
+        return FiniteStep(left - right);
     }
 }
 
-double IntegerQuotientOrRemainder(char16_t op, double left, double right)
+StepResult IntegerQuotientOrRemainder(char16_t op, double left, double right)
 {
-    const std::int32_t dividend = ToInt32(left);
-    const std::int32_t divisor = ToInt32(right);
-    if (divisor == 0)
-        RaiseStandard(ErrorNumber::DivisionByZero);
-    if (dividend == std::numeric_limits<std::int32_t>::min() && divisor == -1)
-        RaiseStandard(ErrorNumber::Overflow);
+    const std::optional<std::int32_t> dividend = NearestInt32(left);
+    if (!dividend)
+        return {0.0, ErrorNumber::Overflow};
+    const std::optional<std::int32_t> divisor = NearestInt32(right);
+    if (!divisor)
+        return {0.0, ErrorNumber::Overflow};
+    if (*divisor == 0)
+        return {0.0, ErrorNumber::DivisionByZero};
+    if (*dividend == std::numeric_limits<std::int32_t>::min() && *divisor == -1)
+        return {0.0, ErrorNumber::Overflow};
     // C++ division truncates toward zero and the remainder takes the sign of
     // the dividend, as the integer operators require.
-    return op == u'\\' ? double(dividend / divisor) : double(dividend % divisor);
+    return {op == u'\\' ? double(*dividend / *divisor) : double(*dividend % *divisor), 0};
 }
 
 // Whether the text holds a space. A text box may hold 32767 characters, so
@@ -178,8 +184,8 @@ struct EvaluationFrame {
 // them, and the text as received, which the descriptions of the whole
 // text quote.
 struct EvaluationWalk {
-    std::vector<EvaluationFrame> frames;
-    std::vector<RawCall> calls;
+    std::vector<EvaluationFrame> &frames;
+    std::vector<RawCall> &calls;
     std::u16string_view received;
 
     std::u16string_view ReceivedText(const EvaluationFrame &frame) const
@@ -188,10 +194,63 @@ struct EvaluationWalk {
     }
 };
 
-// What a stage did: finished its piece with a value, or pushed a sub-piece.
+// The value text of a constant read in this evaluation, with what the
+// reading gave.
+struct ReadValue {
+    const char16_t *text;
+    NumberRead number;
+};
+
+struct EvaluationMemory::Buffers {
+    std::vector<EvaluationFrame> frames;
+    std::vector<RawCall> calls;
+    ScanIndex index;
+    std::u16string stripped; // the working copy of a text with spaces
+    std::vector<ReadValue> readValues;
+
+    // After a text far longer than everyday ones the memory goes back, so
+    // that one huge text does not stay resident for the rest of a run.
+    void ReleaseLarge()
+    {
+        constexpr std::size_t kKeptFrames = 1024;
+        constexpr std::size_t kKeptCharacters = 4096;
+        if (frames.capacity() > kKeptFrames)
+            frames = {};
+        if (calls.capacity() > kKeptFrames)
+            calls = {};
+        if (stripped.capacity() > kKeptCharacters)
+            stripped = {};
+        if (readValues.capacity() > kKeptFrames)
+            readValues = {};
+        // The index takes some twenty entries a character.
+        index.ReleaseAbove(20 * kKeptCharacters);
+    }
+};
+
+namespace {
+
+// Gives back the memory of a very long text once its evaluation is over.
+struct ReleaseLargeOnExit {
+    EvaluationMemory::Buffers &memory;
+    ~ReleaseLargeOnExit() { memory.ReleaseLarge(); }
+};
+
+} // namespace
+
+EvaluationMemory::EvaluationMemory() : buffers_(std::make_unique<Buffers>()) {}
+EvaluationMemory::~EvaluationMemory() = default;
+void EvaluationMemory::ForgetConstantsRead() { buffers_->readValues.clear(); }
+EvaluationMemory::EvaluationMemory(const EvaluationMemory &) : EvaluationMemory() {}
+EvaluationMemory &EvaluationMemory::operator=(const EvaluationMemory &) { return *this; }
+EvaluationMemory::EvaluationMemory(EvaluationMemory &&other) noexcept = default;
+EvaluationMemory &EvaluationMemory::operator=(EvaluationMemory &&other) noexcept = default;
+
+// What a stage did: finished its piece with a value, pushed a sub-piece, or
+// failed, with the error in the evaluator's `failure_`.
 struct Evaluator::Progress {
     bool finished = false;
     double value = 0.0;
+    bool failed = false;
 };
 
 namespace {
@@ -200,7 +259,7 @@ using Progress = Evaluator::Progress;
 
 Progress Finished(double value)
 {
-    return {true, value};
+    return {true, value, false};
 }
 
 // Goes on at `then` once the piece, pushed on top, has its value.
@@ -217,8 +276,12 @@ Progress Await(EvaluationWalk &walk, EvaluationFrame &frame, Stage then, std::u1
 
 } // namespace
 
-Evaluator::Evaluator(const Constants &constants, const Basis &basis, RegionalMarks marks)
-    : CallContext(basis, marks), constants_(constants)
+Evaluator::Evaluator(const Constants &constants, const Basis &basis, RegionalMarks marks,
+                     EvaluationMemory *memory)
+    : CallContext(basis, marks)
+    , constants_(constants)
+    , ownMemory_(memory ? nullptr : std::make_unique<EvaluationMemory>())
+    , memory_(memory ? memory->buffers() : ownMemory_->buffers())
 {
 }
 
@@ -230,11 +293,34 @@ double Evaluator::EvaluateExpression(std::u16string_view text)
     // of an evaluation, and those are no new evaluation; nor is an error in
     // them the place that failed in the expression.
     const bool wholeExpression = !index_;
+    if (!wholeExpression) {
+        EvaluationMemory::Buffers own;
+        return Evaluate(text, false, own, nullptr);
+    }
+    const ReleaseLargeOnExit release{memory_};
+    return Evaluate(text, true, memory_, nullptr);
+}
 
-    std::u16string stripped;
+Evaluator::Result Evaluator::Calculate(std::u16string_view text)
+{
+    Result result;
+    if (index_) {
+        // In the midst of an evaluation, a text of its own.
+        result.value = EvaluateExpression(text);
+        return result;
+    }
+    const ReleaseLargeOnExit release{memory_};
+    result.value = Evaluate(text, true, memory_, &result.failure);
+    return result;
+}
+
+double Evaluator::Evaluate(std::u16string_view text, bool wholeExpression, EvaluationMemory::Buffers &memory,
+                           std::optional<CalcError> *failure)
+{
+    std::u16string &stripped = memory.stripped;
     std::u16string_view work = text;
     if (HoldsASpace(text)) {
-        stripped = text;
+        stripped.assign(text);
         stripped.erase(std::remove(stripped.begin(), stripped.end(), u' '), stripped.end());
         work = stripped;
     }
@@ -242,17 +328,22 @@ double Evaluator::EvaluateExpression(std::u16string_view text)
         CalcError error = StandardError(ErrorNumber::Overflow);
         if (wholeExpression)
             error.piece = TextSpan{0, text.size()};
+        if (failure) {
+            *failure = std::move(error);
+            return 0.0;
+        }
         throw error;
     }
     if (work.empty())
         return 0.0;
 
-    // A new evaluation: the constants may have changed since the last one.
-    if (wholeExpression)
-        readValues_.clear();
-    const ScanIndex index(work, constants_, marks());
-    const IndexScope scope(index_, &index);
-    return Run(text, work, wholeExpression);
+    // A new evaluation with memory of its own: the constants may have
+    // changed since the last one. Memory given is told so by its owner.
+    if (wholeExpression && ownMemory_)
+        memory_.readValues.clear();
+    memory.index.Rebuild(work, constants_, marks());
+    const IndexScope scope(index_, &memory.index);
+    return Run(text, work, wholeExpression, memory, failure);
 }
 
 double Evaluator::IntegerArgument(std::u16string_view text)
@@ -267,37 +358,86 @@ double Evaluator::IntegralValue(std::u16string_view text, double value) const
     Raise(ErrorNumber::ErrExpression, messages::NotAnInteger(text));
 }
 
-double Evaluator::Run(std::u16string_view received, std::u16string_view work, bool wholeExpression)
+Evaluator::Progress Evaluator::FinishedAsInteger(std::u16string_view text, double value)
 {
-    EvaluationWalk walk;
+    const WrittenIntegerRead read = ReadWrittenInteger(value, marks());
+    if (read.error != 0)
+        return FailStandard(read.error);
+    if (!read.integer)
+        return Fail(ErrorNumber::ErrExpression, messages::NotAnInteger(text));
+    return Finished(*read.integer);
+}
+
+Evaluator::Progress Evaluator::Fail(std::int32_t number, std::u16string description)
+{
+    failure_ = CalcError{number, std::move(description), std::nullopt};
+    return {false, 0.0, true};
+}
+
+Evaluator::Progress Evaluator::FailStandard(std::int32_t number)
+{
+    failure_ = StandardError(number);
+    return {false, 0.0, true};
+}
+
+Evaluator::Progress Evaluator::FinishedStep(StepResult step)
+{
+    if (step.error != 0) [[unlikely]]
+        return FailStandard(step.error);
+    return Finished(step.value);
+}
+
+double Evaluator::Run(std::u16string_view received, std::u16string_view work, bool wholeExpression,
+                     EvaluationMemory::Buffers &memory, std::optional<CalcError> *failure)
+{
+    // A failed evaluation leaves its frames behind.
+    memory.frames.clear();
+    memory.calls.clear();
+    EvaluationWalk walk{memory.frames, memory.calls, received};
     // Enough for every everyday expression at once; deeper texts grow it.
     walk.frames.reserve(kFramesAtFirst);
     walk.frames.emplace_back().work = work;
-    walk.received = received;
+    // The stages of the loop fail with a value; the built-ins they call
+    // may still throw.
+    CalcError error;
     try {
-        return Walk(walk);
-    } catch (CalcError &error) {
-        // The frame on top is the piece whose stage raised the error.
-        if (wholeExpression && !error.piece)
-            error.piece = SpanAsTyped(received, work, walk.frames.back().work);
-        throw;
+        double value = 0.0;
+        if (Walk(walk, value))
+            return value;
+        error = std::move(failure_);
+    } catch (CalcError &thrown) {
+        error = std::move(thrown);
     }
+    // The frame on top is the piece whose stage failed.
+    if (wholeExpression && !error.piece)
+        error.piece = SpanAsTyped(received, work, walk.frames.back().work);
+    if (!failure)
+        throw error;
+    *failure = std::move(error);
+    return 0.0;
 }
 
-double Evaluator::Walk(EvaluationWalk &walk)
+bool Evaluator::Walk(EvaluationWalk &walk, double &value)
 {
-    double value = 0.0; // the value of the piece last finished
+    value = 0.0; // the value of the piece last finished
     for (;;) {
-        const Progress progress = Advance(walk.frames.back(), value, walk);
+        Progress progress = Advance(walk.frames.back(), value, walk);
+        if (progress.failed)
+            return false;
         if (!progress.finished)
             continue;
         const EvaluationFrame &finished = walk.frames.back();
-        value = finished.integerArgument ? IntegralValue(finished.work, progress.value) : progress.value;
+        if (finished.integerArgument) {
+            progress = FinishedAsInteger(finished.work, progress.value);
+            if (progress.failed)
+                return false;
+        }
+        value = progress.value;
         if (finished.rawCall)
             walk.calls.pop_back();
         walk.frames.pop_back();
         if (walk.frames.empty())
-            return value;
+            return true;
     }
 }
 
@@ -310,12 +450,12 @@ Evaluator::Progress Evaluator::Advance(EvaluationFrame &frame, double value, Eva
         frame.operand = value;
         return Await(walk, frame, Stage::AfterLeft, frame.pending);
     case Stage::AfterLeft:
-        return Finished(Combine(frame.op, value, frame.operand));
+        return FinishedStep(Combine(frame.op, value, frame.operand));
     case Stage::AfterIntegerLeft:
         frame.operand = value;
         return Await(walk, frame, Stage::AfterIntegerRight, frame.pending);
     case Stage::AfterIntegerRight:
-        return Finished(IntegerQuotientOrRemainder(frame.op, frame.operand, value));
+        return FinishedStep(IntegerQuotientOrRemainder(frame.op, frame.operand, value));
     case Stage::AfterNegated:
         return Finished(Negate(value));
     case Stage::PassOn:
@@ -338,9 +478,9 @@ Evaluator::Progress Evaluator::StartPiece(EvaluationFrame &frame, EvaluationWalk
     const ScanResult scan = index_->Scan(begin, begin + n);
     switch (scan.outcome) {
     case ScanResult::Outcome::TooManyClosing:
-        Raise(ErrorNumber::ErrExpression, messages::TooManyClosing(walk.ReceivedText(frame)));
+        return Fail(ErrorNumber::ErrExpression, messages::TooManyClosing(walk.ReceivedText(frame)));
     case ScanResult::Outcome::MissingClosing:
-        Raise(ErrorNumber::ErrMissingParen, messages::MissingClosing(walk.ReceivedText(frame)));
+        return Fail(ErrorNumber::ErrMissingParen, messages::MissingClosing(walk.ReceivedText(frame)));
     case ScanResult::Outcome::Split: {
         const std::size_t at = std::size_t(scan.position - begin);
         frame.op = work[at];
@@ -370,7 +510,7 @@ Evaluator::Progress Evaluator::StartPiece(EvaluationFrame &frame, EvaluationWalk
         if (const std::optional<Progress> call = StartCall(frame, walk))
             return *call;
     }
-    return Finished(ReadConstantOrNumber(frame.work, walk.ReceivedText(frame)));
+    return ReadConstantOrNumber(frame.work, walk.ReceivedText(frame));
 }
 
 std::optional<Evaluator::Progress> Evaluator::StartCall(EvaluationFrame &frame, EvaluationWalk &walk)
@@ -402,8 +542,12 @@ Evaluator::Progress Evaluator::ContinueCall(EvaluationFrame &frame, double value
     const auto &preparation = frame.builtin->preparation;
     if (const auto *prepared = std::get_if<Value>(&preparation))
         return Finished(prepared->compute(*this, value));
-    if (const auto *prepared = std::get_if<IntegerText>(&preparation))
+    // The value is an integer argument already, so of the Int32 range.
+    if (const auto *prepared = std::get_if<IntegerText>(&preparation)) {
+        if (prepared->computeAtInteger)
+            return Finished(prepared->computeAtInteger(*this, value));
         return Finished(prepared->compute(*this, TextFromNumber(value, marks())));
+    }
     RawCall &call = walk.calls.back();
     call.pieces[std::size_t(call.piecesDone)] = value;
     ++call.piecesDone;
@@ -424,36 +568,31 @@ Evaluator::Progress Evaluator::TakeCallStep(EvaluationFrame &frame, EvaluationWa
     return Finished(step.value);
 }
 
-double Evaluator::ReadConstantOrNumber(std::u16string_view work, std::u16string_view received)
+Evaluator::Progress Evaluator::ReadConstantOrNumber(std::u16string_view work, std::u16string_view received)
 {
-    if (const auto valueText = constants_.Find(work))
-        return ConstantValue(*valueText);
-    try {
-        return NumberFromText(work, marks());
-    } catch (const CalcError &error) {
-        Raise(error.number, messages::NotAConstant(received));
+    if (const auto valueText = constants_.Find(work)) {
+        const NumberRead read = ConstantValue(*valueText);
+        if (read.error != 0)
+            return FailStandard(read.error);
+        return Finished(read.value);
     }
+    const NumberRead read = ReadNumber(work, marks());
+    if (read.error != 0)
+        return Fail(read.error, messages::NotAConstant(received));
+    return Finished(read.value);
 }
 
-double Evaluator::ConstantValue(std::u16string_view valueText)
+NumberRead Evaluator::ConstantValue(std::u16string_view valueText)
 {
     // A value box may hold 32767 characters and its name stand at every
     // operand of a long expression, so each value text is read only once.
-    for (const ReadValue &read : readValues_) {
-        if (read.text == valueText.data()) {
-            if (read.failure)
-                throw *read.failure;
-            return read.value;
-        }
+    for (const ReadValue &read : memory_.readValues) {
+        if (read.text == valueText.data())
+            return read.number;
     }
-    try {
-        const double value = NumberFromText(valueText, marks());
-        readValues_.push_back({valueText.data(), value, std::nullopt});
-        return value;
-    } catch (const CalcError &error) {
-        readValues_.push_back({valueText.data(), 0.0, error});
-        throw;
-    }
+    const NumberRead read = ReadNumber(valueText, marks());
+    memory_.readValues.push_back({valueText.data(), read});
+    return read;
 }
 
 std::ptrdiff_t Evaluator::IndexOfColon(std::u16string_view text, std::ptrdiff_t from) const

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "eval/callcontext.h"
+#include "eval/evaluationmemory.h"
 #include "numeric/calcerror.h"
+#include "numeric/conversions.h"
+#include "numeric/floatstatus.h"
 #include "numeric/regionalmarks.h"
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -20,10 +24,12 @@ struct EvaluationWalk;
 // Evaluates expression texts against one set of constants, one technical
 // basis and one pair of regional marks. It reads them and changes nothing; one
 // evaluator serves one calculation. The built-ins it calls see it as their
-// call context.
+// call context. Its working memory is the one given, which a calculator
+// keeps between requests, or else its own.
 class Evaluator final : public CallContext {
 public:
-    Evaluator(const Constants &constants, const Basis &basis, RegionalMarks marks);
+    Evaluator(const Constants &constants, const Basis &basis, RegionalMarks marks,
+              EvaluationMemory *memory = nullptr);
     ~Evaluator();
     Evaluator(const Evaluator &) = delete;
     Evaluator &operator=(const Evaluator &) = delete;
@@ -33,6 +39,15 @@ public:
     // expression names the piece of it that failed. However deeply the text
     // nests, the evaluation takes a small, fixed part of the thread's stack.
     double EvaluateExpression(std::u16string_view text) override;
+
+    // The same, with a failure as a value: the CalcError leaves the
+    // evaluation loop where it is raised and travels no further as an
+    // exception, so a failed request costs about what a value costs.
+    struct Result {
+        double value = 0.0;
+        std::optional<CalcError> failure;
+    };
+    Result Calculate(std::u16string_view text);
 
     // The value of the text, which must be an integer when written with 15
     // significant digits; returned as that exact integer.
@@ -47,30 +62,42 @@ public:
     struct Progress;
 
 private:
-    double Run(std::u16string_view received, std::u16string_view work, bool wholeExpression);
-    double Walk(EvaluationWalk &walk);
+    // A failure of the whole expression goes to `failure` where one is
+    // given; otherwise, and always for a text evaluated in its midst, it is
+    // thrown.
+    double Evaluate(std::u16string_view text, bool wholeExpression, EvaluationMemory::Buffers &memory,
+                    std::optional<CalcError> *failure);
+    double Run(std::u16string_view received, std::u16string_view work, bool wholeExpression,
+               EvaluationMemory::Buffers &memory, std::optional<CalcError> *failure);
+    // Whether the walk ended with a value; a failure is left in `failure_`.
+    bool Walk(EvaluationWalk &walk, double &value);
     Progress Advance(EvaluationFrame &frame, double value, EvaluationWalk &walk);
     Progress StartPiece(EvaluationFrame &frame, EvaluationWalk &walk);
     // Nothing when the piece calls no built-in.
     std::optional<Progress> StartCall(EvaluationFrame &frame, EvaluationWalk &walk);
     Progress ContinueCall(EvaluationFrame &frame, double value, EvaluationWalk &walk);
     Progress TakeCallStep(EvaluationFrame &frame, EvaluationWalk &walk);
-    double ReadConstantOrNumber(std::u16string_view work, std::u16string_view received);
+    Progress ReadConstantOrNumber(std::u16string_view work, std::u16string_view received);
     double IntegralValue(std::u16string_view text, double value) const;
-    double ConstantValue(std::u16string_view valueText);
+    // The piece finished with the value as an integer argument, or failed.
+    Progress FinishedAsInteger(std::u16string_view text, double value);
+    Progress FinishedStep(StepResult step);
+    Progress Fail(std::int32_t number, std::u16string description);
+    Progress FailStandard(std::int32_t number);
+    NumberRead ConstantValue(std::u16string_view valueText);
 
     const Constants &constants_;
     // The index of the working copy that the pieces on the stack are views into.
     const ScanIndex *index_ = nullptr;
 
-    // The value texts of the constants read so far in this evaluation, with
-    // what each reading gave.
-    struct ReadValue {
-        const char16_t *text;
-        double value;
-        std::optional<CalcError> failure;
-    };
-    std::vector<ReadValue> readValues_;
+    // Memory of its own when none was given.
+    std::unique_ptr<EvaluationMemory> ownMemory_;
+    // The memory of the whole expression's evaluation, which also holds the
+    // constants read so far in it; the integer texts that actuarial calls
+    // evaluate in its midst take memory of their own.
+    EvaluationMemory::Buffers &memory_;
+    // The error of the stage that failed last.
+    CalcError failure_;
 };
 
 } // namespace dalvino

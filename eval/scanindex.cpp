@@ -110,19 +110,28 @@ bool IsSign(std::u16string_view text, std::size_t i, const Constants &constants,
 
 } // namespace
 
-std::int32_t &ScanIndex::PreviousOperator(int slot, std::ptrdiff_t at)
-{
-    return previousOperator_[std::size_t(slot) * (text_.size() + 1) + std::size_t(at)];
-}
-
 std::int32_t ScanIndex::PreviousOperator(int slot, std::ptrdiff_t at) const
 {
     return previousOperator_[std::size_t(slot) * (text_.size() + 1) + std::size_t(at)];
 }
 
 ScanIndex::ScanIndex(std::u16string_view workingCopy, const Constants &constants, RegionalMarks marks)
-    : text_(workingCopy)
 {
+    Rebuild(workingCopy, constants, marks);
+}
+
+void ScanIndex::ReleaseAbove(std::size_t entries)
+{
+    if (tables_.capacity() + atDepth_.capacity() > entries) {
+        tables_ = {};
+        atDepth_ = {};
+        text_ = {};
+    }
+}
+
+void ScanIndex::Rebuild(std::u16string_view workingCopy, const Constants &constants, RegionalMarks marks)
+{
+    text_ = workingCopy;
     const auto n = std::int32_t(text_.size());
     const std::size_t entries = std::size_t(n) + 1;
     tables_.resize((3 + kLevels) * entries);
@@ -132,41 +141,73 @@ ScanIndex::ScanIndex(std::u16string_view workingCopy, const Constants &constants
     previousOperator_ = nextColon_ + entries;
 
     depth_[0] = 0;
+    std::int32_t lowest = 0;
+    std::int32_t highest = 0;
+    unsigned slotsPresent = 0;
+    bool anyClosing = false;
+    bool anyColon = false;
     for (std::int32_t i = 0; i < n; ++i) {
         const char16_t c = text_[std::size_t(i)];
         depth_[i + 1] = depth_[i] + (c == u'(') - (c == u')');
+        lowest = std::min(lowest, depth_[i + 1]);
+        highest = std::max(highest, depth_[i + 1]);
+        if (const int level = OperatorLevel(c))
+            slotsPresent |= 1u << SlotOf(level);
+        anyClosing |= c == u')';
+        anyColon |= c == u':';
+    }
+    slotsPresent_ = slotsPresent;
+    anyClosing_ = anyClosing;
+    anyColon_ = anyColon;
+
+    // The depths looked up lie in lowest − 1 … highest, a few for an
+    // everyday text; `offset` maps them to indices of plain arrays, one for
+    // the first position at each depth and one a level for the last operator
+    // at each depth, again in one allocation.
+    const std::int32_t offset = 1 - lowest;
+    const std::size_t depths = std::size_t(highest - lowest + 2);
+    atDepth_.assign((1 + kLevels) * depths, -1);
+    std::int32_t *firstAtDepth = atDepth_.data();
+    // Without a ")" nothing drops below its start, and without a ":" there
+    // is no colon to find: those tables are left unfilled and unread.
+    if (anyClosing) {
+        std::fill(firstAtDepth, firstAtDepth + depths, n);
+        firstDrop_[n] = n;
+        for (std::int32_t i = n - 1; i >= 0; --i) {
+            firstAtDepth[std::size_t(depth_[i + 1] + offset)] = i;
+            firstDrop_[i] = firstAtDepth[std::size_t(depth_[i] - 1 + offset)];
+        }
+    }
+    if (anyColon) {
+        nextColon_[n] = n;
+        for (std::int32_t i = n - 1; i >= 0; --i)
+            nextColon_[i] = text_[std::size_t(i)] == u':' ? i : nextColon_[i + 1];
     }
 
-    // Depths lie in −n … n; `offset` maps them to indices of plain arrays,
-    // one for the first position at each depth and one a level for the last
-    // operator at each depth, again in one allocation.
-    const std::int32_t offset = n + 1;
-    const std::size_t depths = std::size_t(2 * n + 3);
-    std::vector<std::int32_t> atDepth((1 + kLevels) * depths, -1);
-    std::int32_t *firstAtDepth = atDepth.data();
-    std::fill(firstAtDepth, firstAtDepth + depths, n);
-    firstDrop_[n] = n;
-    for (std::int32_t i = n - 1; i >= 0; --i) {
-        firstAtDepth[std::size_t(depth_[i + 1] + offset)] = i;
-        firstDrop_[i] = firstAtDepth[std::size_t(depth_[i] - 1 + offset)];
+    // Only the levels whose operators the text holds are indexed.
+    // For the k-th level present, its table and the last operator of that
+    // level at each depth (indexed by the depth itself).
+    std::int32_t *previous[kLevels];
+    std::int32_t *lastAtDepth[kLevels];
+    int presentAt[kLevels] = {}; // k for each slot present
+    int present = 0;
+    for (int slot = 0; slot < kLevels; ++slot) {
+        if (slotsPresent & (1u << slot)) {
+            previous[present] = previousOperator_ + std::size_t(slot) * entries;
+            lastAtDepth[present] = firstAtDepth + std::size_t(slot + 1) * depths + std::size_t(offset);
+            presentAt[slot] = present++;
+        }
     }
-
-    nextColon_[n] = n;
-    for (std::int32_t i = n - 1; i >= 0; --i)
-        nextColon_[i] = text_[std::size_t(i)] == u':' ? i : nextColon_[i + 1];
-
-    std::int32_t *lastAtDepth = firstAtDepth + depths;
-    const auto lastAt = [&](int slot, std::int32_t depth) -> std::int32_t & {
-        return lastAtDepth[std::size_t(slot) * depths + std::size_t(depth + offset)];
-    };
     for (std::int32_t i = 0; i <= n; ++i) {
-        for (int slot = 0; slot < kLevels; ++slot)
-            PreviousOperator(slot, i) = lastAt(slot, depth_[i]);
+        const std::int32_t depth = depth_[i];
+        for (int k = 0; k < present; ++k)
+            previous[k][i] = lastAtDepth[k][depth];
         if (i == n)
             break;
-        const int level = IsSign(text_, std::size_t(i), constants, marks) ? 0 : OperatorLevel(text_[std::size_t(i)]);
-        if (level != 0)
-            lastAt(SlotOf(level), depth_[i]) = i;
+        const int level = OperatorLevel(text_[std::size_t(i)]);
+        if (level == 0 || IsSign(text_, std::size_t(i), constants, marks))
+            continue;
+        lastAtDepth[presentAt[SlotOf(level)]][depth] = i;
     }
 }
 
@@ -181,13 +222,15 @@ ScanResult ScanIndex::Scan(std::ptrdiff_t begin, std::ptrdiff_t end) const
 {
     if (begin >= end)
         return {};
-    if (firstDrop_[std::size_t(begin)] < end)
+    if (anyClosing_ && firstDrop_[std::size_t(begin)] < end)
         return {ScanResult::Outcome::TooManyClosing, firstDrop_[std::size_t(begin)]};
     if (depth_[std::size_t(end)] != depth_[std::size_t(begin)])
         return {ScanResult::Outcome::MissingClosing, -1};
     // No depth inside the piece falls below its start, so an operator at the
     // depth of the end lies at depth 0 of the piece.
     for (int level : kLevelsLoosestFirst) {
+        if (!(slotsPresent_ & (1u << SlotOf(level))))
+            continue;
         const std::int32_t position = PreviousOperator(SlotOf(level), end);
         // A "+" or "-" that opens the piece is a sign there, whatever stands
         // before it in the whole text.

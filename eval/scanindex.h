@@ -35,9 +35,21 @@ struct ScanResult {
 // constants and marks tell which texts are numbers.
 class ScanIndex {
 public:
+    // An index of no text yet, for Rebuild.
+    ScanIndex() = default;
     ScanIndex(std::u16string_view workingCopy, const Constants &constants, RegionalMarks marks);
     ScanIndex(const ScanIndex &) = delete;
     ScanIndex &operator=(const ScanIndex &) = delete;
+
+    // Indexes another working copy in the memory of the last one, which a
+    // calculator keeps from one request to the next: the cost is then that
+    // of the text's own length, with no allocation once the memory is big
+    // enough.
+    void Rebuild(std::u16string_view workingCopy, const Constants &constants, RegionalMarks marks);
+
+    // Gives the memory back when it holds more than `entries` entries, as
+    // after one very long text.
+    void ReleaseAbove(std::size_t entries);
 
     // Whether the view is a piece of this working copy.
     bool Holds(std::u16string_view piece) const;
@@ -47,13 +59,15 @@ public:
 
     // The index of the first ":" at or after `at`, or the length of the
     // working copy when there is none.
-    std::ptrdiff_t NextColon(std::ptrdiff_t at) const { return nextColon_[std::size_t(at)]; }
+    std::ptrdiff_t NextColon(std::ptrdiff_t at) const
+    {
+        return anyColon_ ? nextColon_[std::size_t(at)] : std::ptrdiff_t(text_.size());
+    }
 
 private:
     static constexpr int kLevels = 5; // 4, 5, 6, 8, 9 from loosest to tightest
     // The entry of previousOperator_ for the level in `slot`, loosest first,
     // at the position `at`.
-    std::int32_t &PreviousOperator(int slot, std::ptrdiff_t at);
     std::int32_t PreviousOperator(int slot, std::ptrdiff_t at) const;
 
     std::u16string_view text_;
@@ -61,6 +75,9 @@ private:
     // text is indexed for every calculation. Each has an entry for every
     // position i = 0 … n, n the length of the working copy.
     std::vector<std::int32_t> tables_;
+    // Working space of Rebuild: the first position at each depth, and for
+    // each level the last operator at each depth.
+    std::vector<std::int32_t> atDepth_;
     // depth_[i]: the parenthesis depth before character i.
     std::int32_t *depth_ = nullptr;
     // firstDrop_[i]: the first j ≥ i at which a ")" takes the depth below
@@ -72,6 +89,12 @@ private:
     // For each level, the last operator of that level before position i at
     // the depth depth_[i], or −1; (n + 1) entries a level.
     std::int32_t *previousOperator_ = nullptr;
+    // Bit s: the text holds an operator of the level in slot s; the tables
+    // of the other levels are not filled. Whether the text holds a ")" and a
+    // ":", without which firstDrop_ and nextColon_ are not filled.
+    unsigned slotsPresent_ = 0;
+    bool anyClosing_ = false;
+    bool anyColon_ = false;
 };
 
 } // namespace dalvino

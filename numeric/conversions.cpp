@@ -5,6 +5,7 @@
 #include "numeric/numbertext.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -32,15 +33,15 @@ void AppendExponentDigit(long long &exponent, char16_t digit)
 // The double nearest to ±0.digits×… as written: intDigits, fraction digits
 // and a decimal exponent. Beyond the double range the overflow error; below
 // it the value reads as zero.
-double NearestDouble(bool negative, const std::string &intDigits, const std::string &fracDigits,
-                     long long exponent)
+NumberRead NearestDouble(bool negative, const std::string &intDigits, const std::string &fracDigits,
+                         long long exponent)
 {
     // An integer of at most 15 digits is a double exactly, as it stands.
     if (fracDigits.empty() && exponent == 0 && intDigits.size() <= 15) {
         double value = 0.0;
         for (const char digit : intDigits)
             value = value * 10.0 + double(digit - '0');
-        return negative ? -value : value;
+        return {negative ? -value : value, 0};
     }
 
     std::string literal;
@@ -55,9 +56,9 @@ double NearestDouble(bool negative, const std::string &intDigits, const std::str
 
     const numbertext::Read read = numbertext::ReadLiteral(literal);
     if (read.overflow)
-        RaiseStandard(ErrorNumber::Overflow);
+        return {0.0, ErrorNumber::Overflow};
     const double value = read.value;
-    return negative ? -value : value;
+    return {negative ? -value : value, 0};
 }
 
 bool IsSpace(char16_t c)
@@ -101,6 +102,14 @@ long long TakeExponent(std::u16string_view text, std::size_t &i, std::size_t end
 
 double NumberFromText(std::u16string_view text, RegionalMarks marks)
 {
+    const NumberRead read = ReadNumber(text, marks);
+    if (read.error != 0)
+        RaiseStandard(read.error);
+    return read.value;
+}
+
+NumberRead ReadNumber(std::u16string_view text, RegionalMarks marks)
+{
     std::size_t begin = 0;
     std::size_t end = text.size();
     while (begin < end && IsSpace(text[begin]))
@@ -126,12 +135,12 @@ double NumberFromText(std::u16string_view text, RegionalMarks marks)
         TakeDigits(text, i, end, fracDigits);
     }
     if (intDigits.empty() && fracDigits.empty())
-        RaiseStandard(ErrorNumber::TypeMismatch);
+        return {0.0, ErrorNumber::TypeMismatch};
 
     // A letter without its exponent digits is left over, as is anything else.
     const long long exponent = TakeExponent(text, i, end);
     if (i != end)
-        RaiseStandard(ErrorNumber::TypeMismatch);
+        return {0.0, ErrorNumber::TypeMismatch};
 
     return NearestDouble(negative, intDigits, fracDigits, exponent);
 }
@@ -151,13 +160,20 @@ std::u16string TextFromNumber(double value, RegionalMarks marks)
     digits += scientific.substr(2, ePos - 2);
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
-    const int e = std::atoi(std::string(scientific.substr(ePos + 1)).c_str());
+    int e = 0;
+    const std::string_view exponentText = scientific.substr(ePos + (scientific[ePos + 1] == '+' ? 2 : 1));
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), e);
     const int k = static_cast<int>(digits.size());
+    // Unit by unit: an append of a range of chars would build a temporary
+    // string of its own first.
     const auto appendDigits = [&digits](std::u16string &text, int from, int count) {
-        text.append(digits.begin() + from, digits.begin() + from + count);
+        for (int i = from; i < from + count; ++i)
+            text += char16_t(digits[std::size_t(i)]);
     };
 
     std::u16string text;
+    // The longest form, -0,00000000000000d…d or -d,d…dE-308, in one allocation.
+    text.reserve(40);
     if (value < 0)
         text += u'-';
     if (e <= 14 && k - 1 - e <= 15) {
@@ -188,7 +204,8 @@ std::u16string TextFromNumber(double value, RegionalMarks marks)
         if (magnitude < 10)
             text += u'0';
         const std::string exponentDigits = std::to_string(magnitude);
-        text.append(exponentDigits.begin(), exponentDigits.end());
+        for (const char digit : exponentDigits)
+            text += char16_t(digit);
     }
     return text;
 }
@@ -210,15 +227,37 @@ double LeadingValue(std::u16string_view text)
 
     // Without its digits the letter is where the number ends.
     const long long exponent = TakeExponent(text, i, end);
-    return NearestDouble(negative, intDigits, fracDigits, exponent);
+    const NumberRead read = NearestDouble(negative, intDigits, fracDigits, exponent);
+    if (read.error != 0)
+        RaiseStandard(read.error);
+    return read.value;
 }
 
 std::optional<double> WrittenInteger(double value, RegionalMarks marks)
 {
-    const double readBack = NumberFromText(TextFromNumber(value, marks), marks);
-    if (readBack != double(ToInt32(readBack)))
-        return std::nullopt;
-    return readBack;
+    const WrittenIntegerRead read = ReadWrittenInteger(value, marks);
+    if (read.error != 0)
+        RaiseStandard(read.error);
+    return read.integer;
+}
+
+WrittenIntegerRead ReadWrittenInteger(double value, RegionalMarks marks)
+{
+    // An integer of the Int32 range is written as its own digits, fewer than
+    // 15, and reads back as itself (a negative zero as zero): no need to
+    // write it out.
+    if (value == std::trunc(value) && value >= std::numeric_limits<std::int32_t>::min()
+        && value <= std::numeric_limits<std::int32_t>::max())
+        return {value + 0.0, 0};
+    const NumberRead readBack = ReadNumber(TextFromNumber(value, marks), marks);
+    if (readBack.error != 0)
+        return {std::nullopt, readBack.error};
+    const std::optional<std::int32_t> nearest = NearestInt32(readBack.value);
+    if (!nearest)
+        return {std::nullopt, ErrorNumber::Overflow};
+    if (readBack.value != double(*nearest))
+        return {};
+    return {readBack.value, 0};
 }
 
 std::u16string GeneralFormat(double value, RegionalMarks marks)

@@ -18,6 +18,15 @@ namespace dalvino {
 // text of any other form, the overflow error beyond the range of a double.
 double NumberFromText(std::u16string_view text, RegionalMarks marks);
 
+// The same reading with its failure as a value: the number of the error
+// NumberFromText would raise, or 0 and the value. For a caller that puts a
+// description of its own on a text that is no number.
+struct NumberRead {
+    double value = 0.0;
+    std::int32_t error = 0;
+};
+NumberRead ReadNumber(std::u16string_view text, RegionalMarks marks);
+
 // The number rounded to 15 significant digits, written plainly or in exponent
 // form with the regional decimal mark and never a grouping mark.
 std::u16string TextFromNumber(double value, RegionalMarks marks);
@@ -32,6 +41,14 @@ double LeadingValue(std::u16string_view text);
 // only below its 15th digit counts as that integer. Raises the overflow error
 // outside the Int32 range.
 std::optional<double> WrittenInteger(double value, RegionalMarks marks);
+
+// The same with the overflow error as a value: its number in `error`, or 0
+// and the integer or nothing in `integer`.
+struct WrittenIntegerRead {
+    std::optional<double> integer;
+    std::int32_t error = 0;
+};
+WrittenIntegerRead ReadWrittenInteger(double value, RegionalMarks marks);
 
 // The display form: a number as TextFromNumber writes it, a text unchanged.
 std::u16string GeneralFormat(double value, RegionalMarks marks);

@@ -24,9 +24,17 @@ std::int16_t ToInt16(std::int32_t value)
 
 std::int32_t ToInt32(double value)
 {
+    const std::optional<std::int32_t> nearest = NearestInt32(value);
+    if (!nearest)
+        RaiseStandard(ErrorNumber::Overflow);
+    return *nearest;
+}
+
+std::optional<std::int32_t> NearestInt32(double value)
+{
     const double rounded = std::nearbyint(value);
     if (!(rounded >= -2147483648.0 && rounded <= 2147483647.0))
-        RaiseStandard(ErrorNumber::Overflow);
+        return std::nullopt;
     return static_cast<std::int32_t>(rounded);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace dalvino {
 
@@ -11,6 +12,8 @@ namespace dalvino {
 std::int16_t ToInt16(double value);
 std::int16_t ToInt16(std::int32_t value);
 std::int32_t ToInt32(double value);
+// The same with the overflow as a value: nothing outside the range.
+std::optional<std::int32_t> NearestInt32(double value);
 
 // Integer arithmetic that raises the overflow error instead of wrapping.
 std::int16_t AddInt16(std::int16_t a, std::int16_t b);

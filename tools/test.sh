@@ -40,6 +40,7 @@ cmake --preset bench
 cmake --build --preset bench
 build/bench/bench/dalvino_bench --benchmark_min_time=0.001
 build/bench/bench/dalvino_peakmem --check
+python3 bench/batchspeed.py build/bench/bin/dalvino --lines 1000 --rounds 1
 
 # Reached only when no stage above failed (set -e).
 echo "test.sh: every stage passed: $tests tests (sanitizers, the node driver against the desktop among them), the web page in Chromium, the package check, 60 s of fuzzing, the benchmarks and their memory allowance"

@@ -1,3 +1,4 @@
+#include "eval/builtins.h"
 #include "support/evalharness.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +103,46 @@ TEST(IntegerArgument, PassesIntegersAsTheirPlainDigits)
         ASSERT_TRUE(left.value && right.value);
         EXPECT_EQ(*left.value, *right.value);
     }
+}
+
+} // namespace
+} // namespace dalvino
+
+namespace dalvino {
+namespace {
+
+// A built-in that takes its integer argument as the integer itself gives
+// what it gives for the plain digits of that integer, value or error, at
+// ages inside, at the edges of and far outside the table and the Int16 range.
+TEST(IntegerArgument, TheIntegerItselfGivesWhatItsDigitsGive)
+{
+    const Constants none;
+    const auto outcome = [](auto &&compute) -> std::pair<double, std::int32_t> {
+        try {
+            return {compute(), 0};
+        } catch (const CalcError &error) {
+            return {0.0, error.number};
+        }
+    };
+    const double ages[] = {0, 1, 30, 105, 106, 107, 108, 500, 32767, 32768, -1, -32768, -32769,
+                           2147483647, -2147483648.0, -0.0};
+    for (const Builtin &builtin : Builtins()) {
+        const auto *prepared = std::get_if<IntegerText>(&builtin.preparation);
+        if (!prepared || !prepared->computeAtInteger)
+            continue;
+        for (const RegionalMarks marks : {RegionalMarks::Greek(), RegionalMarks::English()}) {
+            Evaluator context(none, *DefaultBasis(), marks);
+            for (const double age : ages) {
+                const std::u16string digits = TextFromNumber(age, marks);
+                EXPECT_EQ(outcome([&] { return prepared->computeAtInteger(context, age); }),
+                          outcome([&] { return prepared->compute(context, digits); }))
+                    << QString::fromStdU16String(builtin.name).toStdString() << "(" << age << ")";
+            }
+        }
+    }
+    // The columns and l are among them.
+    for (const char16_t *name : {u"l", u"d", u"r"})
+        EXPECT_TRUE(std::get<IntegerText>(FindBuiltin(name)->preparation).computeAtInteger);
 }
 
 } // namespace

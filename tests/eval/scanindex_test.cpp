@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace dalvino {
@@ -106,12 +107,19 @@ void EveryText(std::u16string_view alphabet, std::size_t longest, std::u16string
     }
 }
 
+// With `reused`, that one index is rebuilt for every text in turn, as a
+// calculator's is from one request to the next; else each is a fresh one.
 void ExpectIndexAgrees(std::u16string_view alphabet, std::size_t longest, const Constants &constants,
-                       RegionalMarks marks)
+                       RegionalMarks marks, ScanIndex *reused = nullptr)
 {
     std::u16string text;
     EveryText(alphabet, longest, text, [&](const std::u16string &t) {
-        const ScanIndex index(t, constants, marks);
+        std::optional<ScanIndex> fresh;
+        if (reused)
+            reused->Rebuild(t, constants, marks);
+        else
+            fresh.emplace(t, constants, marks);
+        const ScanIndex &index = reused ? *reused : *fresh;
         for (std::size_t begin = 0; begin <= t.size(); ++begin) {
             std::size_t colon = t.find(u':', begin);
             ASSERT_EQ(index.NextColon(std::ptrdiff_t(begin)), std::ptrdiff_t(colon == std::u16string::npos ? t.size() : colon));
@@ -133,6 +141,26 @@ TEST(ScanIndex, AgreesWithAPlainScanOnEverySubRange)
     // Signs, exponents, parentheses, colons and every operator level.
     ExpectIndexAgrees(u"1e+-*(:)", 6, none, RegionalMarks::Greek());
     ExpectIndexAgrees(u"2E-^\\%/,", 5, none, RegionalMarks::Greek());
+}
+
+TEST(ScanIndex, RebuiltForTextAfterTextAgreesWithAPlainScan)
+{
+    const Constants none;
+    ScanIndex index;
+    // Texts of every length and depth in turn, so each rebuild follows one
+    // longer or deeper, shorter or shallower than itself.
+    ExpectIndexAgrees(u"1-(:)", 6, none, RegionalMarks::Greek(), &index);
+    // After a long, deep text whose memory is given back, and after one
+    // whose memory is kept.
+    for (const std::size_t keep : {std::size_t(0), std::size_t(1) << 20}) {
+        std::u16string deep(3000, u'(');
+        deep += u"1+2";
+        deep.append(2999, u')');
+        index.Rebuild(deep, none, RegionalMarks::Greek());
+        ASSERT_EQ(index.Scan(0, std::ptrdiff_t(deep.size())).outcome, ScanResult::Outcome::MissingClosing);
+        index.ReleaseAbove(keep);
+        ExpectIndexAgrees(u"2+)(", 5, none, RegionalMarks::Greek(), &index);
+    }
 }
 
 TEST(ScanIndex, AgreesWhereAConstantsNameEndsAtTheExponentLetter)

@@ -187,6 +187,54 @@ TEST(WrittenInteger, TestsTheFifteenDigitText)
     EXPECT_EQ(ErrorOf([] { WrittenInteger(2147483648.0, kGreek); }), ErrorNumber::Overflow);
 }
 
+// The forms with the error as a value agree with the ones that raise it, on
+// values either side of every edge of the Int32 range and of the 15 digits.
+TEST(WrittenInteger, AsAValueAgreesWithTheWrittenTextReadBack)
+{
+    const double values[] = {0.0, -0.0, 1.0, -1.0, 30.0, 2147483647.0, -2147483648.0, 2147483648.0,
+                             -2147483649.0, 2147483647.4, 2147483647.6, -2147483648.6, 1e15, 1e300,
+                             1.7976931348623157e308, -1.7976931348623157e308, 0.5, 2.5, 1e-20,
+                             0.1 * 3 * 100, 2.0000000000000004, 29.999999999999996, 29.99999999999};
+    for (const RegionalMarks marks : {kGreek, kEnglish}) {
+        for (const double value : values) {
+            // The rule itself: the 15-digit text, read back, is an integer.
+            std::int32_t expectedError = 0;
+            std::optional<double> expected;
+            try {
+                const double readBack = NumberFromText(TextFromNumber(value, marks), marks);
+                if (readBack == double(ToInt32(readBack)))
+                    expected = readBack;
+            } catch (const CalcError &error) {
+                expectedError = error.number;
+            }
+            const WrittenIntegerRead read = ReadWrittenInteger(value, marks);
+            EXPECT_EQ(read.error, expectedError) << value;
+            EXPECT_EQ(read.integer, expected) << value;
+            // A negative zero reads back as zero.
+            if (read.integer && expected) {
+                EXPECT_EQ(std::signbit(*read.integer), std::signbit(*expected)) << value;
+            }
+            EXPECT_EQ(ErrorOf([&] { WrittenInteger(value, marks); }), expectedError) << value;
+        }
+    }
+}
+
+TEST(NumberFromText, AsAValueGivesTheErrorItWouldRaise)
+{
+    const char16_t *texts[] = {u"1,5", u" -2E3 ", u"1.000,25", u"", u"x", u"1e", u"1E400", u"-1E400",
+                               u"1E-400", u"12345678901234567890", u"1,2,3", u"+", u"٣"};
+    for (const RegionalMarks marks : {kGreek, kEnglish}) {
+        for (const char16_t *const &text : texts) {
+            const NumberRead read = ReadNumber(text, marks);
+            const std::int32_t raised = ErrorOf([&] { NumberFromText(text, marks); });
+            EXPECT_EQ(read.error, raised) << "text " << (&text - texts);
+            if (raised == 0) {
+                EXPECT_EQ(read.value, NumberFromText(text, marks)) << "text " << (&text - texts);
+            }
+        }
+    }
+}
+
 TEST(RoundHalfEven, RoundsToThreeDecimals)
 {
     EXPECT_EQ(RoundHalfEven(24.27999999999997, 3), 24.28);
