@@ -2,6 +2,7 @@
 
 #include "ui/axisticks.h"
 #include "ui/chartpointer.h"
+#include "ui/tablemessages.h"
 
 #include <QAction>
 #include <QApplication>
@@ -174,11 +175,11 @@ void AgeChart::redraw()
     const bool noValue = !columns().empty() && std::all_of(columns().begin(), columns().end(),
                                      [](const AgeColumn &column) { return column.failsEverywhere(); });
     if (noValue)
-        message_ = QStringLiteral("Καμία ηλικία δεν δίνει τιμή.");
+        message_ = messages::NoAgeHasAValue();
     else if (!any)
-        message_ = QStringLiteral("Η λογαριθμική κλίμακα δεν δείχνει τιμές μηδέν ή αρνητικές· εδώ δεν υπάρχει άλλη.");
+        message_ = messages::LogarithmicScaleShowsNothing();
     else if (hidden)
-        message_ = QStringLiteral("Οι τιμές μηδέν ή αρνητικές δεν φαίνονται στη λογαριθμική κλίμακα.");
+        message_ = messages::LogarithmicScaleLeavesOut();
     else
         message_.clear();
     values->setVisible(any);

@@ -10,6 +10,7 @@
 #include "ui/failurereport.h"
 #include "ui/plainenter.h"
 #include "ui/savefiledialog.h"
+#include "ui/tablemessages.h"
 #include "ui/wholefile.h"
 
 #include <QAction>
@@ -152,9 +153,7 @@ void AgeTableWindow::buildControls()
     agesRow->addStretch(1);
     agesRow->addWidget(calculateButton_);
 
-    rowNote_ = new QLabel(
-        QStringLiteral("Η σταθερά x του κύριου παραθύρου δεν ισχύει εδώ: το x παίρνει τις ηλικίες του πίνακα."),
-        this);
+    rowNote_ = new QLabel(messages::MainWindowXIgnored(), this);
     rowNote_->setObjectName(QStringLiteral("rowNote"));
     rowNote_->setWordWrap(true);
     rowNote_->hide();
@@ -281,8 +280,7 @@ void AgeTableWindow::calculate()
     QStringList failures;
     for (const AgeColumn &column : columns) {
         if (column.failsEverywhere() && !column.rows.empty())
-            failures << QStringLiteral("Η παράσταση %1 δεν δίνει τιμή σε καμία ηλικία: %2")
-                            .arg(column.expression, CommonestFailure(column));
+            failures << messages::FailsAtEveryAge(column.expression, CommonestFailure(column));
     }
     failureNote_->setText(failures.join(u'\n'));
     failureNote_->setVisible(!failures.isEmpty());
@@ -332,9 +330,7 @@ void AgeTableWindow::copyTable() const
 bool AgeTableWindow::saveCsv(const QString &path)
 {
     if (!ReplaceFileWhole(path, tableAsCsv())) {
-        ReportFailure(this, QStringLiteral("Αδυναμία αποθήκευσης του αρχείου %1· ένα αρχείο που υπήρχε ήδη "
-                                           "έμεινε όπως ήταν.")
-                                .arg(QDir::toNativeSeparators(path)));
+        ReportFailure(this, messages::TableNotSaved(QDir::toNativeSeparators(path)));
         return false;
     }
     return true;
@@ -343,7 +339,7 @@ bool AgeTableWindow::saveCsv(const QString &path)
 bool AgeTableWindow::savePicture(const QString &path)
 {
     if (!SaveChartPicture(*chart_, path)) {
-        ReportFailure(this, QStringLiteral("Αδυναμία αποθήκευσης του αρχείου %1").arg(QDir::toNativeSeparators(path)));
+        ReportFailure(this, messages::PictureNotSaved(QDir::toNativeSeparators(path)));
         return false;
     }
     return true;

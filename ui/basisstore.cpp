@@ -1,6 +1,7 @@
 #include "ui/basisstore.h"
 
 #include "cli/boundedread.h"
+#include "ui/basismessages.h"
 #include "ui/wholefile.h"
 
 #include <QDir>
@@ -68,8 +69,7 @@ std::optional<QString> BasisStore::addFile(const QString &path)
     add({name, read.text, std::move(*read.table)});
     saveProblem_.reset();
     if (!save()) {
-        saveProblem_ = u"Ο πίνακας '"_s + name + u"' ισχύει σε αυτή την εκτέλεση, αλλά δεν φυλάχτηκε στο "_s
-                       + QDir::toNativeSeparators(filePath_) + u"."_s;
+        saveProblem_ = messages::LifeTableNotKept(name, QDir::toNativeSeparators(filePath_));
     }
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include "ui/history.h"
 
 #include "ui/boundedread.h"
+#include "ui/historymessages.h"
 #include "ui/wholefile.h"
 
 #include <QDateTime>
@@ -33,16 +34,6 @@ const QString kFormatName = QStringLiteral("dalvino-history");
 // once (its process is gone).
 constexpr std::chrono::milliseconds kLockWait{1000};
 constexpr std::chrono::seconds kStaleLock{10};
-
-const QString kUnsavedKept = QStringLiteral(" Οι νέοι υπολογισμοί θα γραφτούν με την επόμενη επιτυχή αποθήκευση.");
-
-QString NotWritten(const QString &path)
-{
-    return QStringLiteral("Το ιστορικό δεν αποθηκεύτηκε: το αρχείο %1 δεν γράφτηκε ολόκληρο (γεμάτος δίσκος;) "
-                          "και έμεινε όπως ήταν.")
-               .arg(path)
-           + kUnsavedKept;
-}
 
 qint64 Now()
 {
@@ -263,9 +254,7 @@ History::Read History::readFile(HistoryFile &content) const
 void History::save()
 {
     if (keepOut_) {
-        setProblem(QStringLiteral("Το αρχείο %1 δεν διαβάζεται ούτε μετονομάζεται· το ιστορικό αυτής "
-                                  "της χρήσης δεν φυλάγεται.")
-                       .arg(filePath_));
+        setProblem(messages::HistoryFileStuck(filePath_));
         return;
     }
     setProblem(writeMerged());
@@ -278,24 +267,20 @@ std::optional<QString> History::writeMerged()
 {
     const QString folder = QFileInfo(filePath_).absolutePath();
     if (!QDir().mkpath(folder))
-        return QStringLiteral("Το ιστορικό δεν αποθηκεύτηκε: δεν δημιουργείται ο φάκελος %1.").arg(folder);
+        return messages::HistoryFolderNotMade(folder);
     QLockFile lock(lockFilePath());
     lock.setStaleLockTime(kStaleLock);
     if (!lock.tryLock(kLockWait)) {
         if (lock.error() == QLockFile::LockFailedError)
-            return QStringLiteral("Το ιστορικό δεν αποθηκεύτηκε: το αρχείο %1 το κρατά άλλο παράθυρο.")
-                       .arg(filePath_)
-                   + kUnsavedKept;
-        return NotWritten(filePath_);
+            return messages::HistoryFileHeldElsewhere(filePath_);
+        return messages::HistoryNotWritten(filePath_);
     }
 
     HistoryFile content;
     if (readFile(content) == Read::Unreadable) {
         content = {};
         if (!setAside())
-            return QStringLiteral("Το αρχείο %1 δεν διαβάζεται ούτε μετονομάζεται· το ιστορικό αυτής "
-                                  "της χρήσης δεν φυλάγεται.")
-                .arg(filePath_);
+            return messages::HistoryFileStuck(filePath_);
     }
     const qint64 clearedAt = std::max(content.clearedAt, clearedAt_);
     QList<HistoryEntry> merged = content.entries + unsaved_;
@@ -306,7 +291,7 @@ std::optional<QString> History::writeMerged()
                      [](const HistoryEntry &a, const HistoryEntry &b) { return a.madeAt < b.madeAt; });
     KeepNewest(merged);
     if (!ReplaceFileWhole(filePath_, Encode(merged, clearedAt)))
-        return NotWritten(filePath_);
+        return messages::HistoryNotWritten(filePath_);
     entries_ = std::move(merged);
     unsaved_.clear();
     return std::nullopt;

@@ -3,6 +3,7 @@
 #include "ui/closekeys.h"
 #include "ui/history.h"
 #include "ui/historyentrytext.h"
+#include "ui/historymessages.h"
 #include "ui/question.h"
 
 #include <QHBoxLayout>
@@ -109,8 +110,7 @@ void HistoryWindow::fill()
 
     QStringList notes;
     if (!history_.setAsidePath().isEmpty())
-        notes << QStringLiteral("Το προηγούμενο αρχείο ιστορικού δεν διαβαζόταν· φυλάχτηκε ως %1.")
-                     .arg(history_.setAsidePath());
+        notes << messages::HistoryFileSetAside(history_.setAsidePath());
     if (history_.saveProblem())
         notes << *history_.saveProblem();
     note_->setText(notes.join(u'\n'));
@@ -144,11 +144,7 @@ void HistoryWindow::askToClear()
     const qsizetype count = history_.entries().size();
     if (count == 0)
         return;
-    const QString question =
-        count == 1 ? QStringLiteral("Να σβηστεί ο υπολογισμός του ιστορικού; Δεν θα μπορεί να ξαναβρεθεί.")
-                   : QStringLiteral("Να σβηστούν και οι %1 υπολογισμοί του ιστορικού; Δεν θα μπορούν να ξαναβρεθούν.")
-                         .arg(count);
-    if (AskYesNo(this, question))
+    if (AskYesNo(this, messages::ClearHistoryQuestion(count)))
         history_.clear();
 }
 
