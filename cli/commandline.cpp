@@ -65,11 +65,7 @@ QList<QCommandLineOption> Options()
 // parse.
 void AddOptions(QCommandLineParser &parser)
 {
-    parser.setApplicationDescription(
-        u"Υπολογισμοί ασφαλιστικών μαθηματικών χωρίς παράθυρο.\n"
-        "Χωρίς επιλογές ανοίγει το παράθυρο του προγράμματος.\n"
-        "Παράδειγμα: dalvino --marks greek --eval \"1000*D(13)/D(10)\"\n"
-        "Κωδικοί εξόδου: 0 επιτυχία, 1 αποτυχία υπολογισμού, ανάγνωσης ή εγγραφής, 2 λάθος επιλογές."_s);
+    parser.setApplicationDescription(messages::HelpIntroduction());
     parser.addOptions(Options());
 }
 
@@ -78,8 +74,8 @@ void AddOptions(QCommandLineParser &parser)
 QString InGreek(QString help)
 {
     if (help.startsWith(u"Usage:"_s))
-        help.replace(0, help.indexOf(u'\n'), u"Χρήση: dalvino [επιλογές]"_s);
-    help.replace(u"\nOptions:\n"_s, u"\nΕπιλογές:\n"_s);
+        help.replace(0, help.indexOf(u'\n'), messages::HelpUsageLine());
+    help.replace(u"\nOptions:\n"_s, messages::HelpOptionsHeading());
     return help;
 }
 

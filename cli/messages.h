@@ -10,6 +10,26 @@ namespace dalvino::cli::messages {
 
 using namespace Qt::Literals::StringLiterals;
 
+// The help, around the options' own lines (which stay beside the options).
+
+inline QString HelpIntroduction()
+{
+    return u"Υπολογισμοί ασφαλιστικών μαθηματικών χωρίς παράθυρο.\n"
+           "Χωρίς επιλογές ανοίγει το παράθυρο του προγράμματος.\n"
+           "Παράδειγμα: dalvino --marks greek --eval \"1000*D(13)/D(10)\"\n"
+           "Κωδικοί εξόδου: 0 επιτυχία, 1 αποτυχία υπολογισμού, ανάγνωσης ή εγγραφής, 2 λάθος επιλογές."_s;
+}
+
+inline QString HelpUsageLine()
+{
+    return u"Χρήση: dalvino [επιλογές]"_s;
+}
+
+inline QString HelpOptionsHeading()
+{
+    return u"\nΕπιλογές:\n"_s;
+}
+
 // The options given, one rule at a time.
 
 inline QString OptionIsNotAValue(const QString &option, const QString &next)
