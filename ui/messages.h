@@ -1,9 +1,9 @@
 #pragma once
 
 // The main window's words: its questions and messages, and those of the
-// pieces every window shares. Each part of the window keeps its own beside
-// this one (historymessages.h, tablemessages.h, basismessages.h,
-// logmessages.h).
+// pieces every window shares. Each part of the window keeps its own in its
+// folder (ui/history/historymessages.h, ui/table/tablemessages.h,
+// ui/basis/basismessages.h, ui/log/logmessages.h).
 
 #include <QString>
 
