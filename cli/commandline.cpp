@@ -2,6 +2,7 @@
 
 #include "calculator/basistext.h"
 #include "cli/lifetablefileread.h"
+#include "cli/messages.h"
 #include "cli/utf16.h"
 
 #include <QCommandLineOption>
@@ -64,11 +65,7 @@ QList<QCommandLineOption> Options()
 // parse.
 void AddOptions(QCommandLineParser &parser)
 {
-    parser.setApplicationDescription(
-        u"Υπολογισμοί ασφαλιστικών μαθηματικών χωρίς παράθυρο.\n"
-        "Χωρίς επιλογές ανοίγει το παράθυρο του προγράμματος.\n"
-        "Παράδειγμα: dalvino --marks greek --eval \"1000*D(13)/D(10)\"\n"
-        "Κωδικοί εξόδου: 0 επιτυχία, 1 αποτυχία υπολογισμού, ανάγνωσης ή εγγραφής, 2 λάθος επιλογές."_s);
+    parser.setApplicationDescription(messages::HelpIntroduction());
     parser.addOptions(Options());
 }
 
@@ -77,8 +74,8 @@ void AddOptions(QCommandLineParser &parser)
 QString InGreek(QString help)
 {
     if (help.startsWith(u"Usage:"_s))
-        help.replace(0, help.indexOf(u'\n'), u"Χρήση: dalvino [επιλογές]"_s);
-    help.replace(u"\nOptions:\n"_s, u"\nΕπιλογές:\n"_s);
+        help.replace(0, help.indexOf(u'\n'), messages::HelpUsageLine());
+    help.replace(u"\nOptions:\n"_s, messages::HelpOptionsHeading());
     return help;
 }
 
@@ -118,8 +115,7 @@ std::optional<UsageError> OptionTakenAsValue(const QStringList &arguments)
             continue;
         const QString &value = arguments[i + 1];
         if (OptionNamedBy(value)) {
-            return UsageError{u"Λείπει η τιμή της επιλογής '"_s + argument + u"': το '"_s + value
-                              + u"' είναι άλλη επιλογή."_s};
+            return UsageError{messages::OptionIsNotAValue(argument, value)};
         }
         ++i; // the value, whatever it is
     }
@@ -131,14 +127,14 @@ UsageError ParserError(const QCommandLineParser &parser)
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty()) {
         const QString name = unknown.front();
-        return {u"Άγνωστη επιλογή '"_s + (name.size() == 1 ? u"-"_s : u"--"_s) + name + u"'."_s};
+        return {messages::UnknownOption(name.size() == 1 ? u"-"_s : u"--"_s, name)};
     }
     const QString message = parser.errorText();
     const QString option = QuotedIn(message);
     if (message.startsWith(u"Missing value"_s) && !option.isEmpty())
-        return {u"Λείπει η τιμή της επιλογής '"_s + option + u"'."_s};
+        return {messages::MissingValue(option)};
     if (message.startsWith(u"Unexpected value"_s) && !option.isEmpty())
-        return {u"Η επιλογή '"_s + option + u"' δεν παίρνει τιμή."_s};
+        return {messages::UnexpectedValue(option)};
     return {message};
 }
 
@@ -148,7 +144,7 @@ std::optional<QString> SingleValue(const QCommandLineParser &parser, const QStri
 {
     const QStringList values = parser.values(name);
     if (values.size() > 1 && !error)
-        error = UsageError{u"Η επιλογή '"_s + Dashed(name) + u"' δίνεται μία φορά μόνο."_s};
+        error = UsageError{messages::GivenTwice(Dashed(name))};
     if (values.isEmpty())
         return std::nullopt;
     return values.back();
@@ -163,8 +159,7 @@ std::optional<int> AgeValue(const QCommandLineParser &parser, const QString &nam
     bool ok = false;
     const qlonglong value = text->toLongLong(&ok);
     if (!ok && !error) {
-        error = UsageError{u"Η τιμή της επιλογής '"_s + Dashed(name) + u"' πρέπει να είναι ακέραιος: '"_s
-                           + *text + u"'."_s};
+        error = UsageError{messages::NotAnInteger(Dashed(name), *text)};
     }
     // An age far out of range is refused by the range check with its own
     // words; a step beyond the range simply gives one row.
@@ -175,14 +170,13 @@ std::optional<UsageError> ReadConstants(const QCommandLineParser &parser, Consta
 {
     const QStringList definitions = parser.values(kConst);
     if (definitions.size() > kConstantRows) {
-        return UsageError{u"Η επιλογή '--const' δίνεται έως %1 φορές, όσες οι γραμμές του πίνακα σταθερών."_s.arg(
-            kConstantRows)};
+        return UsageError{messages::TooManyConstants(kConstantRows)};
     }
     for (int row = 0; row < definitions.size(); ++row) {
         const QString &definition = definitions[row];
         const qsizetype equals = definition.indexOf(u'=');
         if (equals < 0) {
-            return UsageError{u"Η επιλογή '--const' θέλει NAME=VALUE, όχι '"_s + definition + u"'."_s};
+            return UsageError{messages::ConstantWithoutEquals(definition)};
         }
         rows.rows[std::size_t(row)] = {ToStdString(definition.first(equals)), ToStdString(definition.sliced(equals + 1))};
     }
@@ -211,8 +205,7 @@ std::optional<UsageError> ReadBasis(const QCommandLineParser &parser, CommandLin
     if (rateText) {
         const RateReading reading = RateFromText(ToStdString(*rateText), options.marks);
         if (!reading.rate) {
-            return UsageError{u"Η τιμή της επιλογής '--rate' δεν είναι επιτόκιο: '"_s + *rateText + u"'. "_s
-                              + ToQString(reading.refusal) + u"."_s};
+            return UsageError{messages::NotARate(*rateText, ToQString(reading.refusal))};
         }
         rate = *reading.rate;
     }
@@ -250,8 +243,7 @@ ParsedCommandLine ParseCommandLine(const QStringList &arguments, RegionalMarks s
         return options;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        return UsageError{u"Απρόσμενο όρισμα '"_s + parser.positionalArguments().front()
-                          + u"'. Μια παράσταση δίνεται με την επιλογή --eval."_s};
+        return UsageError{messages::UnexpectedArgument(parser.positionalArguments().front())};
     }
 
     std::optional<UsageError> error = ReadConstants(parser, options.rows);
@@ -260,7 +252,7 @@ ParsedCommandLine ParseCommandLine(const QStringList &arguments, RegionalMarks s
     if (const auto name = SingleValue(parser, kMarks, error)) {
         const auto marks = MarksNamed(*name);
         if (!marks && !error)
-            error = UsageError{u"Η επιλογή '--marks' δέχεται greek ή english, όχι '"_s + *name + u"'."_s};
+            error = UsageError{messages::UnknownMarks(*name)};
         options.marks = marks.value_or(systemMarks);
     }
     if (auto basisError = ReadBasis(parser, options, error))
@@ -275,13 +267,13 @@ ParsedCommandLine ParseCommandLine(const QStringList &arguments, RegionalMarks s
 
     const int commands = int(eval.has_value()) + int(table.has_value()) + int(parser.isSet(kBatch));
     if (commands == 0)
-        return UsageError{u"Δώστε μία από τις επιλογές --eval, --table ή --batch."_s};
+        return UsageError{messages::NoCommand()};
     if (commands > 1)
-        return UsageError{u"Οι επιλογές --eval, --table και --batch δεν δίνονται μαζί."_s};
+        return UsageError{messages::SeveralCommands()};
 
     if (table) {
         if (!from || !to)
-            return UsageError{u"Η επιλογή '--table' θέλει και τις '--from' και '--to'."_s};
+            return UsageError{messages::TableWithoutAges()};
         options.command = Command::Table;
         options.expression = *table;
         options.ages = AgeRange{*from, *to, step.value_or(1)};
@@ -290,7 +282,7 @@ ParsedCommandLine ParseCommandLine(const QStringList &arguments, RegionalMarks s
         return options;
     }
     if (from || to || step)
-        return UsageError{u"Οι επιλογές '--from', '--to' και '--step' δίνονται μόνο με την '--table'."_s};
+        return UsageError{messages::AgesWithoutTable()};
     if (eval) {
         options.command = Command::Eval;
         options.expression = *eval;

@@ -2,6 +2,7 @@
 
 #include "actuarial/lifetablefile.h"
 #include "cli/boundedread.h"
+#include "cli/messages.h"
 #include "cli/utf16.h"
 
 #include <QFileInfo>
@@ -17,7 +18,7 @@ LifeTableFileRead LifeTableOfText(const QByteArray &text, const QString &name)
     LifeTableReading reading =
         ReadLifeTableFile(std::string_view(text.constData(), std::size_t(text.size())), ToStdString(name));
     if (!reading.table)
-        return {std::nullopt, {}, u"Ο πίνακας '"_s + name + u"' δεν έγινε δεκτός: "_s + ToQString(reading.refusal) + u"."_s};
+        return {std::nullopt, {}, messages::LifeTableRefused(name, ToQString(reading.refusal))};
     return {std::move(reading.table), text, {}};
 }
 
@@ -26,10 +27,9 @@ LifeTableFileRead ReadLifeTableAt(const QString &path)
     const BoundedRead read = ReadRegularFile(path, kMostLifeTableFileBytes);
     switch (read.outcome) {
     case BoundedRead::Outcome::Missing:
-        return {std::nullopt, {}, u"Το αρχείο '"_s + path + u"' δεν υπάρχει."_s};
+        return {std::nullopt, {}, messages::LifeTableFileMissing(path)};
     case BoundedRead::Outcome::Refused:
-        return {std::nullopt, {},
-                u"Το αρχείο '"_s + path + u"' δεν διαβάζεται: γίνεται δεκτό μόνο κανονικό αρχείο έως 64 KiB."_s};
+        return {std::nullopt, {}, messages::LifeTableFileNotRegular(path)};
     case BoundedRead::Outcome::Read:
         break;
     }

@@ -4,6 +4,7 @@
 #include "cli/commandoutput.h"
 #include "cli/commands.h"
 #include "cli/exitstatus.h"
+#include "cli/messages.h"
 #include "cli/standardstreams.h"
 #include "cli/streammessages.h"
 #include "cli/systemmarks.h"
@@ -22,7 +23,7 @@ int RunParsed(const ParsedCommandLine &parsed, ByteSource &in, CommandOutput &ou
 {
     if (const auto *error = std::get_if<UsageError>(&parsed)) {
         output.Message(error->message);
-        output.Message(u"Δείτε: dalvino --help"_s);
+        output.Message(messages::SeeHelp());
         return kExitUsage;
     }
     const auto &options = std::get<CommandLineOptions>(parsed);

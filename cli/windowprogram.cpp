@@ -2,6 +2,7 @@
 
 #include "cli/executable.h"
 #include "cli/exitstatus.h"
+#include "cli/messages.h"
 
 #include <cstdio>
 #include <string>
@@ -20,10 +21,10 @@ int StartWindowProgram(char *arguments[])
         own.empty() ? windowFromHere : (own.parent_path() / windowFromHere).lexically_normal();
     const ReplaceFailure failure = own.empty() ? ReplaceFailure::NotFound : ReplaceProcessWith(window, arguments);
 
-    std::string message = failure == ReplaceFailure::NotFound ? "Δεν βρέθηκε το πρόγραμμα του παραθύρου: "
-                                                              : "Δεν ξεκινά το πρόγραμμα του παραθύρου: ";
+    std::string message = failure == ReplaceFailure::NotFound ? messages::kWindowProgramNotFound
+                                                              : messages::kWindowProgramNotStarted;
     message += window.string();
-    message += "\nΗ γραμμή εντολών δουλεύει και χωρίς αυτό: dalvino --help\n";
+    message += messages::kWindowProgramAdvice;
     std::fputs(message.c_str(), stderr);
     return kExitFailure;
 }

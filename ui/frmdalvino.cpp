@@ -1,14 +1,15 @@
 #include "ui/frmdalvino.h"
 
+#include "calculator/basistext.h"
 #include "cli/systemmarks.h"
 #include "cli/utf16.h"
-#include "calculator/basistext.h"
-#include "ui/basiswindow.h"
-#include "ui/brokenpipe.h"
+#include "ui/basis/basiswindow.h"
 #include "ui/calculatorpanel.h"
 #include "ui/failurereport.h"
-#include "ui/logmessages.h"
+#include "ui/log/brokenpipe.h"
+#include "ui/log/logmessages.h"
 #include "ui/mainmenu.h"
+#include "ui/messages.h"
 #include "ui/toolwindows.h"
 #include "ui/twips.h"
 
@@ -152,8 +153,8 @@ void frmdalvino::sayWhenBasisDiffers(const QString &entryBasis)
         return;
     const QString defaultText = ToQString(BasisText(*DefaultBasis(), regionalMarks()));
     QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kMessageTitle),
-                    QStringLiteral("Ο υπολογισμός αυτός έγινε με βάση %1· τώρα ισχύει η βάση %2.")
-                        .arg(entryBasis.isEmpty() ? defaultText : entryBasis, now.isEmpty() ? defaultText : now),
+                    messages::BasisDiffers(entryBasis.isEmpty() ? defaultText : entryBasis,
+                                           now.isEmpty() ? defaultText : now),
                     QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("basisDiffers"));
     box.setTextFormat(Qt::PlainText);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "calculator/calculator.h"
-#include "ui/basisstore.h"
-#include "ui/filelog.h"
-#include "ui/helppages.h"
+#include "ui/basis/basisstore.h"
+#include "ui/help/helppages.h"
+#include "ui/log/filelog.h"
 
 #include <QMainWindow>
 

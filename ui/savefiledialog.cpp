@@ -1,5 +1,6 @@
 #include "ui/savefiledialog.h"
 
+#include "ui/messages.h"
 #include "ui/question.h"
 
 #include <QDir>
@@ -94,8 +95,7 @@ QString AskWhereToSave(QWidget *parent, const QString &title, const QString &sug
     while (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty()) {
         const QString path = dialog->selectedFiles().first();
         if (!QFileInfo::exists(path)
-            || AskYesNo(parent, QStringLiteral("Το αρχείο %1 υπάρχει ήδη. Να αντικατασταθεί;")
-                                    .arg(QDir::toNativeSeparators(path))))
+            || AskYesNo(parent, messages::ReplaceFileQuestion(QDir::toNativeSeparators(path))))
             return path;
         dialog->selectFile(QFileInfo(path).fileName());
     }

@@ -4,9 +4,9 @@
 #include "cli/utf16.h"
 #include "ui/calculatorpanel.h"
 #include "ui/expressionmenu.h"
-#include "ui/expressionrecall.h"
 #include "ui/failurereport.h"
-#include "ui/historywindow.h"
+#include "ui/history/expressionrecall.h"
+#include "ui/history/historywindow.h"
 #include "ui/mainmenu.h"
 #include "ui/placebeside.h"
 

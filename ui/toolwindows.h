@@ -1,8 +1,8 @@
 #pragma once
 
 #include "calculator/calculator.h"
-#include "ui/agetablewindow.h"
-#include "ui/history.h"
+#include "ui/history/history.h"
+#include "ui/table/agetablewindow.h"
 
 #include <QAction>
 #include <QObject>

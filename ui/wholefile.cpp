@@ -1,6 +1,6 @@
 #include "ui/wholefile.h"
 
-#include "ui/disksync.h"
+#include "ui/log/disksync.h"
 
 #include <QSaveFile>
 

@@ -1,5 +1,7 @@
 #include "ui/windowsystem.h"
 
+#include "ui/messages.h"
+
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QList>
@@ -32,7 +34,7 @@ QString WhatWasTried()
 {
     QStringList named;
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        named << u"δεν ορίστηκε DISPLAY ούτε WAYLAND_DISPLAY"_s;
+        named << messages::NoDisplayNamed();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         if (!qEnvironmentVariableIsEmpty(name))
             named << QString::fromLatin1(name) + u'=' + qEnvironmentVariable(name);
@@ -42,10 +44,7 @@ QString WhatWasTried()
 
 [[noreturn]] void SayThatTheWindowNeedsADisplay()
 {
-    const QString message = u"Το παράθυρο του προγράμματος χρειάζεται οθόνη, και δεν ανοίγει καμία ("_s
-                            + WhatWasTried()
-                            + u").\nΤη γραμμή εντολών, που δουλεύει χωρίς οθόνη, τη δείχνει η εντολή: "
-                              u"dalvino --help\n"_s;
+    const QString message = messages::WindowNeedsADisplay(WhatWasTried());
     std::fputs(message.toUtf8().constData(), stderr);
     std::fflush(stderr);
     // The application object is half made: nothing of it is to be undone.

@@ -1,5 +1,5 @@
-#include "ui/filelog.h"
 #include "ui/frmdalvino.h"
+#include "ui/log/filelog.h"
 #include "ui/mainmenu.h"
 #include "ui/uitesthelpers.h"
 

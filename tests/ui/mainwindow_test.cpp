@@ -1,7 +1,7 @@
 #include "cli/utf16.h"
 #include "ui/calculatorpanel.h"
-#include "ui/filelog.h"
 #include "ui/frmdalvino.h"
+#include "ui/log/filelog.h"
 #include "ui/mainmenu.h"
 #include "ui/uitesthelpers.h"
 

@@ -1,8 +1,8 @@
-#include "ui/agetablewindow.h"
 #include "ui/frmdalvino.h"
-#include "ui/history.h"
-#include "ui/historywindow.h"
+#include "ui/history/history.h"
+#include "ui/history/historywindow.h"
 #include "ui/mainmenu.h"
+#include "ui/table/agetablewindow.h"
 #include "ui/toolwindows.h"
 #include "ui/uitesthelpers.h"
 

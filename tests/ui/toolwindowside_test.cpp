@@ -1,9 +1,9 @@
-#include "ui/agetablewindow.h"
 #include "ui/frmdalvino.h"
-#include "ui/history.h"
-#include "ui/historywindow.h"
+#include "ui/history/history.h"
+#include "ui/history/historywindow.h"
 #include "ui/mainmenu.h"
 #include "ui/placebeside.h"
+#include "ui/table/agetablewindow.h"
 #include "ui/toolwindows.h"
 #include "ui/uitesthelpers.h"
 
