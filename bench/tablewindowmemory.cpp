@@ -5,8 +5,8 @@
 //
 // Usage: dalvino_tablewindow_memory [REDRAWS]   (REDRAWS defaults to 50)
 
-#include "ui/agechart.h"
-#include "ui/agetablewindow.h"
+#include "ui/table/agechart.h"
+#include "ui/table/agetablewindow.h"
 #include "ui/calculatorpanel.h"
 #include "ui/frmdalvino.h"
 #include "ui/mainmenu.h"

@@ -11,8 +11,8 @@
 // waits until the graph has been painted and the window system has been
 // handed the picture.
 
-#include "ui/agechart.h"
-#include "ui/agetablewindow.h"
+#include "ui/table/agechart.h"
+#include "ui/table/agetablewindow.h"
 #include "ui/calculatorpanel.h"
 #include "ui/frmdalvino.h"
 #include "ui/mainmenu.h"

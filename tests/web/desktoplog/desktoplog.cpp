@@ -5,7 +5,7 @@
 // marks, greek or english.
 
 #include "calculator/calculator.h"
-#include "ui/filelog.h"
+#include "ui/log/filelog.h"
 
 #include <QCoreApplication>
 #include <QFile>
