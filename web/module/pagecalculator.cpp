@@ -296,6 +296,9 @@ EMSCRIPTEN_KEEPALIVE int dalvino_describe_basis(int basis, int what, int decimal
     case 2:
         answer = chosen->Table().Name();
         break;
+    case 3:
+        answer = BasisText(*chosen, marks);
+        break;
     default:
         return -1;
     }

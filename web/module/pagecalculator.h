@@ -69,7 +69,7 @@ void dalvino_drop_basis(int basis);
 // The basis named by its number, as the user reads it (into the answer
 // buffer, returning its length, -1 for no such basis): "3 %, PM 60/64"
 // (what 0; empty for the default basis), the rate as typed back (1), the
-// table's name (2).
+// table's name (2), "4,25 %, PM 60/64" even for the default basis (3).
 int dalvino_describe_basis(int basis, int what, int decimal, int grouping);
 
 // The first age and ω of the basis's table, where a table over the ages

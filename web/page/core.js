@@ -22,7 +22,7 @@ const Answer = Object.freeze({
   Refusal: 6,
 });
 
-const BasisPart = Object.freeze({ Text: 0, Percent: 1, TableName: 2 });
+const BasisPart = Object.freeze({ Text: 0, Percent: 1, TableName: 2, NamedText: 3 });
 
 export class Core {
   static async load() {
@@ -101,8 +101,8 @@ export class Core {
       this.module._dalvino_drop_basis(basis);
   }
 
-  // { text: "3 %, PM 60/64" or '' for the default, percent: "3", tableName,
-  // firstAge, omega }.
+  // { text: "3 %, PM 60/64" or '' for the default, namedText: the same
+  // even for the default, percent: "3", tableName, firstAge, omega }.
   describeBasis(basis, marks) {
     const m = this.module;
     const part = what => {
@@ -111,6 +111,7 @@ export class Core {
     };
     return {
       text: part(BasisPart.Text),
+      namedText: part(BasisPart.NamedText),
       percent: part(BasisPart.Percent),
       tableName: part(BasisPart.TableName),
       firstAge: m._dalvino_basis_first_age(basis),
