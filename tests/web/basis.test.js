@@ -252,11 +252,11 @@ function withFiles(requests) {
 }
 
 // A stand-in for the browser's file picker, put in before the page's
-// scripts run: the file starts with the given bytes and keeps what the page
-// writes; with failAfter, every write after that many fails.
-function standInPicker(page, { start = [], failAfter = null } = {}) {
-  return page.evaluateOnNewDocument((startBytes, failAfterWrites) => {
-    window.pickedFile = Uint8Array.from(startBytes);
+// scripts run: the file starts empty and keeps what the page writes; with
+// failAfter, every write after that many fails.
+function standInPicker(page, { failAfter = null } = {}) {
+  return page.evaluateOnNewDocument(failAfterWrites => {
+    window.pickedFile = new Uint8Array();
     window.pickerCalls = 0;
     let writes = 0;
     window.showSaveFilePicker = async options => {
@@ -286,7 +286,7 @@ function standInPicker(page, { start = [], failAfter = null } = {}) {
         },
       };
     };
-  }, [...start], failAfter);
+  }, failAfter);
 }
 
 async function logInPage(page, requests) {
@@ -310,20 +310,21 @@ async function appendToPickedFile(page) {
 const pickedBytes = page => page.evaluate(() => [...window.pickedFile]).then(bytes => Buffer.from(bytes));
 
 test('the saved log and the file it is appended to hold the desktop\'s bytes, the basis before each expression', async () => {
-  // What the file held before stays at its start, as the desktop appends.
-  const earlier = desktopLogBytes([{ expression: 'αβγ' }], 'greek');
-  const page = await openWithPicker({ start: earlier });
+  // Chromium empties a file that existed when it is picked (after asking
+  // to replace it), so the file starts empty; each append must keep what
+  // the ones before it wrote.
+  const page = await openWithPicker();
   await appendToPickedFile(page);
   assert.equal(await page.evaluate(() => window.pickerOptions.suggestedName), 'katagrafi.txt');
   const requests = withFiles(Logged);
   await logInPage(page, requests);
   const expected = desktopLogBytes(requests, 'greek');
-  assert.deepEqual(await pickedBytes(page), Buffer.concat([earlier, expected]));
+  assert.deepEqual(await pickedBytes(page), expected);
   assert.deepEqual(await savedLog(page), expected);
   // ΑΡΧΕΙΟ ΚΛΕΙΣΤΟ ends the appending.
   await chooseMenuItem(page, 'mnkatagrafi', 'mnkleisimo');
   await pageAnswer(page, '7*6');
-  assert.deepEqual(await pickedBytes(page), Buffer.concat([earlier, expected]));
+  assert.deepEqual(await pickedBytes(page), expected);
   await page.close();
 });
 
