@@ -1,10 +1,10 @@
 #include "actuarial/tablefields.h"
 
+#include "numeric/numbertext.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <locale>
-#include <sstream>
 
 namespace dalvino {
 
@@ -111,43 +111,48 @@ Fields FieldsOf(std::string_view line)
 
 std::optional<double> NumberOf(std::string_view field)
 {
-    std::string text(field);
+    // The literal as the number reader takes it: no sign, a point, no "+"
+    // in the exponent.
+    std::string literal;
+    literal.reserve(field.size() + 1);
     std::size_t i = 0;
     const auto digits = [&] {
         const std::size_t start = i;
-        while (i < text.size() && text[i] >= '0' && text[i] <= '9')
-            ++i;
+        while (i < field.size() && field[i] >= '0' && field[i] <= '9')
+            literal += field[i++];
         return i - start;
     };
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+    const bool negative = i < field.size() && field[i] == '-';
+    if (i < field.size() && (field[i] == '+' || field[i] == '-'))
         ++i;
+    literal += '0'; // so that ".5" reads as 0.5
     std::size_t mantissaDigits = digits();
-    if (i < text.size() && (text[i] == '.' || text[i] == ',')) {
-        text[i] = '.';
+    if (i < field.size() && (field[i] == '.' || field[i] == ',')) {
+        literal += '.';
         ++i;
         mantissaDigits += digits();
     }
     if (mantissaDigits == 0)
         return std::nullopt;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    if (i < field.size() && (field[i] == 'e' || field[i] == 'E')) {
+        literal += 'e';
         ++i;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        if (i < field.size() && (field[i] == '+' || field[i] == '-')) {
+            if (field[i] == '-')
+                literal += '-';
             ++i;
+        }
         if (digits() == 0)
             return std::nullopt;
     }
-    if (i != text.size())
+    if (i != field.size())
         return std::nullopt;
 
-    // The classic locale reads the point whatever the program's locale, and
-    // rounds to the nearest double, as the built-in table's text is read.
-    std::istringstream stream(text);
-    stream.imbue(std::locale::classic());
-    double value = 0.0;
-    stream >> value;
-    if (stream.fail() || !std::isfinite(value))
+    // Rounded to the nearest double, as the built-in table's text is read.
+    const numbertext::Read read = numbertext::ReadLiteral(literal);
+    if (read.overflow)
         return std::nullopt;
-    return value;
+    return negative ? -read.value : read.value;
 }
 
 std::optional<int> IntegerOf(std::string_view field)

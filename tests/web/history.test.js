@@ -86,7 +86,8 @@ test('the history keeps the last 1000 calculations, the oldest dropped first', a
   await calculateAll(page, [{ expression: 'first' }]);
   // A history already full, as 1000 calculations would leave it.
   await page.evaluate(() => new Promise((resolve, reject) => {
-    const open = indexedDB.open('dalvino', 1);
+    // The page's own version, whichever it is.
+    const open = indexedDB.open('dalvino');
     open.onsuccess = () => {
       const transaction = open.result.transaction('history', 'readwrite');
       const entries = Array.from({ length: 1000 }, (_, i) => ({ expression: `${i}`, constants: [], result: `${i}`, failure: '' }));

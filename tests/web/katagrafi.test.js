@@ -4,17 +4,11 @@
 
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
-import fs from 'node:fs';
-import os from 'node:os';
-import path from 'node:path';
 import {
   serveSite, launchBrowser, openPage, fillRequest, calculate, messageText, closeMessage, chooseMenuItem,
-  sourceDir,
+  desktopLogBytes, savedLog,
 } from './support/harness.js';
 import { encodeRecord } from '../../web/page/logfile.js';
-
-const desktopLog = process.env.DALVINO_DESKTOPLOG ?? path.join(sourceDir, 'build/sanitize/tests/web/desktoplog/dalvino_desktoplog');
 
 let site;
 let browser;
@@ -26,36 +20,6 @@ after(async () => {
   await browser?.close();
   site?.stop();
 });
-
-function blankRows(constants = []) {
-  const names = [' ', '', '', '', ''];
-  const values = ['', '', '', '', ''];
-  constants.forEach(([name, value], row) => { names[row] = name; values[row] = value; });
-  return { names, values };
-}
-
-function desktopBytes(requests, marks) {
-  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'dalvino-log-'));
-  const file = path.join(dir, 'katagrafi.txt');
-  const input = JSON.stringify(requests.map(r => ({ expression: r.expression, round3: !!r.round3, ...blankRows(r.constants) })));
-  execFileSync(desktopLog, [file, marks], { input, env: { ...process.env, ASAN_OPTIONS: 'detect_leaks=0' } });
-  const bytes = fs.readFileSync(file);
-  fs.rmSync(dir, { recursive: true, force: true });
-  return bytes;
-}
-
-async function savedLog(page) {
-  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'dalvino-download-'));
-  const session = await page.createCDPSession();
-  await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dir });
-  await chooseMenuItem(page, 'mnkatagrafi', 'apothikefsi');
-  const file = path.join(dir, 'katagrafi.txt');
-  for (let waited = 0; !fs.existsSync(file) && waited < 5000; waited += 50)
-    await new Promise(resolve => setTimeout(resolve, 50));
-  const bytes = fs.readFileSync(file);
-  fs.rmSync(dir, { recursive: true, force: true });
-  return bytes;
-}
 
 async function runInPage(page, requests) {
   for (const request of requests) {
@@ -98,7 +62,7 @@ test('the saved katagrafi.txt holds the bytes the desktop writes for the same ca
   await runInPage(page, Logged.slice(4));
   await chooseMenuItem(page, 'mnkatagrafi', 'mnkleisimo');
   await runInPage(page, [{ expression: '1+1' }]);
-  const expected = desktopBytes(Logged, 'greek');
+  const expected = desktopLogBytes(Logged, 'greek');
   assert.ok(expected.length > 0);
   assert.deepEqual(await savedLog(page), expected);
   await page.close();

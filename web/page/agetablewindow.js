@@ -14,14 +14,22 @@ const Ages = [
   { id: 'step', caption: 'ΒΗΜΑ', start: 1, lowest: 1 },
 ];
 
-// settings() gives { request, roundMode, marks } from the main window as it
-// stands; tabulate(request, range, options) is the core's; reportFailure
-// beeps and shows the message.
+// settings() gives { request, roundMode, marks, basis, ages: { from, to } }
+// from the main window as it stands, ages being those of the basis's table
+// that have lives; tabulate(request, range, options) is the core's;
+// reportFailure beeps and shows the message.
 export function showAgeTableWindow(expression, beside, { settings, tabulate, reportFailure, save }) {
   const { dialog, body, created } = openToolWindow('frmpinakas', 'ΠΙΝΑΚΑΣ ΤΙΜΩΝ', beside);
   if (created)
     build(dialog, body, { settings, tabulate, reportFailure, save });
   dialog.querySelector('#expression').value = expression;
+  // On another basis the table starts at its table's first age and ω.
+  const { basis, ages } = settings();
+  if (dialog.agesOf !== basis) {
+    dialog.agesOf = basis;
+    dialog.querySelector('#fromAge').value = String(ages.from);
+    dialog.querySelector('#toAge').value = String(ages.to);
+  }
   dialog.calculate();
   return dialog;
 }
@@ -103,13 +111,13 @@ function build(dialog, body, { settings, tabulate, reportFailure, save }) {
   let shown = { expression: '', rows: [], marks: { decimal: '.', grouping: ',' } };
 
   dialog.calculate = () => {
-    const { request, roundMode, marks } = settings();
+    const { request, roundMode, marks, basis } = settings();
     note.hidden = !request.names.some((name, row) =>
       name.replace(/^ +| +$/g, '').toLowerCase() === AgeVariable && request.values[row].replace(/^ +| +$/g, '') !== '');
     const range = Object.fromEntries(Object.entries({ from: 'fromAge', to: 'toAge', step: 'step' })
       .map(([key, id]) => [key, Number(ageBoxes[id].value)]));
     const expression = expressionBox.value;
-    const answer = tabulate({ ...request, expression }, range, { roundMode, marks });
+    const answer = tabulate({ ...request, expression }, range, { basis, roundMode, marks });
     if (answer.problem !== undefined) {
       reportFailure(answer.problem);
       return;

@@ -51,8 +51,9 @@ export class History {
 }
 
 // What the history keeps of one calculation: the rows that entered the
-// constants (without the spaces around them), and the result or the reason.
-export function historyEntry(request, outcome) {
+// constants (without the spaces around them), the result or the reason,
+// and the basis ("3 %, PM 60/64") when it was not the default.
+export function historyEntry(request, outcome, basis = '') {
   const constants = [];
   request.names.forEach((name, row) => {
     const trimmedName = trimSpaces(name);
@@ -60,12 +61,15 @@ export function historyEntry(request, outcome) {
     if (trimmedName && trimmedValue)
       constants.push([trimmedName, trimmedValue]);
   });
-  return {
+  const entry = {
     expression: request.expression,
     constants,
     result: outcome.resultText,
     failure: outcome.failed ? outcome.errorDescription : '',
   };
+  if (basis)
+    entry.basis = basis;
+  return entry;
 }
 
 function trimSpaces(text) {

@@ -1,6 +1,7 @@
 // ΙΣΤΟΡΙΚΟ: the calculations, newest at the top, each with its constants and
-// its result or the reason it failed. Enter or a double click on a line puts
-// its expression back into the expression box; ΚΑΘΑΡΙΣΜΟΣ forgets them all.
+// its result or the reason it failed (and its basis, when not the default,
+// beside it). Enter or a double click on a line puts its expression back
+// into the expression box; ΚΑΘΑΡΙΣΜΟΣ forgets them all.
 
 import { openToolWindow } from './toolwindow.js';
 
@@ -34,7 +35,7 @@ export function showHistoryWindow(history, beside, chooseExpression) {
 
   const choose = row => {
     if (row?.dataset.expression !== undefined)
-      chooseExpression(row.dataset.expression);
+      chooseExpression(row.dataset.expression, row.dataset.basis);
   };
   rows.addEventListener('dblclick', event => choose(event.target.closest('tr')));
   rows.addEventListener('keydown', event => {
@@ -54,12 +55,15 @@ export function showHistoryWindow(history, beside, chooseExpression) {
       const line = document.createElement('tr');
       line.tabIndex = -1;
       line.dataset.expression = entry.expression;
+      line.dataset.basis = entry.basis ?? '';
       const outcome = entry.failure || entry.result;
       for (const text of [entry.expression, entry.constants.map(([n, v]) => `${n}=${v}`).join('  '), outcome]) {
         const cell = line.insertCell();
         cell.textContent = text;
         cell.title = text;
       }
+      if (entry.basis)
+        line.cells[2].title = `${outcome}\nΒΑΣΗ: ${entry.basis}`;
       if (entry.failure)
         line.classList.add('failed');
       return line;

@@ -1,10 +1,10 @@
 // The calculator's window in the page: the controls, the menus and the road
 // of one calculation, from the boxes to the core and back.
 
-import { Core } from './core.js';
+import { Core, DefaultBasis } from './core.js';
 import { regionalMarks } from './marks.js';
 import { beep } from './beep.js';
-import { showMessage, closeMessage } from './message.js';
+import { showMessage, closeMessage, afterMessage } from './message.js';
 import { showHelpPage } from './helppages.js';
 import { closeToolWindows } from './toolwindow.js';
 import { setUpMenuBar } from './menus.js';
@@ -14,6 +14,9 @@ import { encodeLog, LogFileName } from './logfile.js';
 import { History, historyEntry, attachRecall } from './history.js';
 import { showHistoryWindow } from './historywindow.js';
 import { showAgeTableWindow } from './agetablewindow.js';
+import { showBasisWindow } from './basiswindow.js';
+import { TableList } from './basistables.js';
+import { canAppendToFile, chooseLogFile } from './logappend.js';
 
 const ConstantRows = 5;
 const RoundMode = Object.freeze({ Full: 0, ThreeDecimals: 1 });
@@ -23,12 +26,21 @@ const window_ = byId('frmdalvino');
 const panel = byId('panel');
 const expressionBox = byId('ExprText');
 const resultBox = byId('txtResult');
+const basisLine = byId('lblBasis');
+const windowTitle = byId('window-title');
+const Title = 'ΝΤΑΛΒΙΝΟ ΑΣΦΑΛΙΣΤΙΚΩΝ';
 const nameBoxes = [];
 const valueBoxes = [];
 
 const state = {
   roundMode: RoundMode.Full,
   logging: false,
+  // The file the log is appended to besides the page's storage, or null.
+  logFile: null,
+  // Every page starts on the default basis, as the desktop does.
+  basis: DefaultBasis,
+  // The name of the loaded table the basis rests on; null for the built-in.
+  basisTable: null,
 };
 
 buildConstantsRows();
@@ -47,21 +59,30 @@ const menuBar = setUpMenuBar(document.querySelector('.menu-bar'), {
   mnanoigma: () => setLogging(true),
   mnkleisimo: () => setLogging(false),
   apothikefsi: saveLog,
+  prosthiki: appendLogToFile,
   istoriko: showHistory,
   pinakas: showAgeTable,
+  vasi: showBasis,
   telos: endSession,
 });
 document.addEventListener('keydown', event => {
   // Nothing runs while the message of a failure is open, as on the desktop.
-  if (event.ctrlKey && !event.altKey && !event.shiftKey && event.key.toLowerCase() === 'h'
-      && !document.querySelector('dialog:modal')) {
+  if (!event.ctrlKey || event.altKey || event.shiftKey || document.querySelector('dialog:modal'))
+    return;
+  const key = event.key.toLowerCase();
+  if (key === 'h') {
     event.preventDefault();
     showHistory();
+  } else if (key === 'b') {
+    event.preventDefault();
+    showBasis();
   }
 });
+byId('prosthiki').hidden = !canAppendToFile();
 expressionBox.focus();
 
 const corePromise = Core.load();
+const tablesPromise = corePromise.then(core => new TableList(core));
 corePromise.then(() => {
   window_.removeAttribute('aria-busy');
   performance.mark('dalvino-ready');
@@ -117,21 +138,72 @@ async function calculate() {
   const core = await corePromise;
   const currentRequest = request();
   const outcome = core.calculate(currentRequest, {
+    basis: state.basis,
     roundMode: state.roundMode,
     marks: regionalMarks(),
     logging: state.logging,
   });
   showResult(outcome.resultText);
   recall.restart();
-  history.add(historyEntry(currentRequest, outcome));
+  history.add(historyEntry(currentRequest, outcome, basisText(core)));
   if (outcome.failed)
     reportFailure(outcome.errorDescription);
+  const logFile = state.logFile;
   try {
     await appendRecords(outcome.records);
   } catch {
     if (!outcome.failed)
       reportFailure(LogWriteFailure);
   }
+  if (logFile && outcome.records.length) {
+    try {
+      await logFile.append(outcome.records);
+    } catch {
+      // The desktop stops logging when its file cannot be written; the
+      // message waits for any message of the calculation to be read.
+      if (state.logFile === logFile)
+        setLogging(false);
+      afterMessage(() => reportFailure(logFile.failure));
+    }
+  }
+}
+
+// "3 %, PM 60/64" on a basis other than the default, else ''.
+function basisText(core) {
+  return core.describeBasis(state.basis, regionalMarks()).text;
+}
+
+function setBasis(core, basis) {
+  if (basis !== state.basis)
+    core.dropBasis(state.basis);
+  state.basis = basis;
+  const text = basisText(core);
+  basisLine.textContent = text ? `ΒΑΣΗ: ${text}` : '';
+  basisLine.title = basisLine.textContent;
+  basisLine.hidden = !text;
+  windowTitle.textContent = text ? `${Title} — ΒΑΣΗ: ${text}` : Title;
+  document.title = windowTitle.textContent;
+}
+
+async function showBasis() {
+  const core = await corePromise;
+  const tables = await tablesPromise;
+  const marks = regionalMarks();
+  const defaults = core.describeBasis(DefaultBasis, marks);
+  await showBasisWindow({
+    current: { percent: core.describeBasis(state.basis, marks).percent, tableName: state.basisTable },
+    defaults,
+    tables,
+    choose: (rateText, table) => {
+      const made = core.makeBasis(rateText, table, marks);
+      if (made.refusal === undefined) {
+        state.basisTable = table?.name ?? null;
+        setBasis(core, made.basis);
+      }
+      return made;
+    },
+    reportFailure,
+  });
 }
 
 function reportFailure(description) {
@@ -152,10 +224,27 @@ function setRoundMode(mode) {
   byId('anotou3').setAttribute('aria-checked', String(mode === RoundMode.Full));
 }
 
-function setLogging(on) {
+// Logging off forgets the chosen file too: the next append asks again.
+function setLogging(on, logFile = on ? state.logFile : null) {
   state.logging = on;
+  state.logFile = logFile;
   byId('mnanoigma').setAttribute('aria-checked', String(on));
   byId('mnkleisimo').setAttribute('aria-checked', String(!on));
+  byId('prosthiki').setAttribute('aria-checked', String(logFile !== null));
+}
+
+// Logging on, each calculation's records appended to the file the user
+// picks as well as kept in the page.
+async function appendLogToFile() {
+  let logFile;
+  try {
+    logFile = await chooseLogFile();
+  } catch {
+    reportFailure(`Αδυναμία ανοίγματος του αρχείου ${LogFileName}`);
+    return;
+  }
+  if (logFile)
+    setLogging(true, logFile);
 }
 
 async function saveLog() {
@@ -174,16 +263,30 @@ function saveFile(name, bytes, type) {
 }
 
 function showHistory() {
-  showHistoryWindow(history, window_, expression => {
+  showHistoryWindow(history, window_, async (expression, entryBasis) => {
     expressionBox.value = expression;
     expressionBox.focus();
+    // An entry of another basis says so, so that its value is not read
+    // against the basis in force.
+    const core = await corePromise;
+    const now = basisText(core);
+    if (entryBasis !== now) {
+      const defaultText = core.describeBasis(DefaultBasis, regionalMarks()).namedText;
+      showMessage(`Ο υπολογισμός αυτός έγινε με βάση ${entryBasis || defaultText}· τώρα ισχύει η βάση ${now || defaultText}.`);
+    }
   });
 }
 
 async function showAgeTable() {
   const core = await corePromise;
   showAgeTableWindow(expressionBox.value, window_, {
-    settings: () => ({ request: request(), roundMode: state.roundMode, marks: regionalMarks() }),
+    settings: () => {
+      const { firstAge, omega } = core.describeBasis(state.basis, regionalMarks());
+      return {
+        request: request(), roundMode: state.roundMode, marks: regionalMarks(),
+        basis: state.basis, ages: { from: firstAge, to: omega },
+      };
+    },
     tabulate: (tableRequest, range, options) => core.tabulate(tableRequest, range, options),
     reportFailure,
     save: saveFile,
@@ -205,6 +308,10 @@ function endSession() {
   closeToolWindows();
   setLogging(false);
   setRoundMode(RoundMode.Full);
+  corePromise.then(core => {
+    state.basisTable = null;
+    setBasis(core, DefaultBasis);
+  });
   clearBoxes();
   expressionBox.focus();
 }

@@ -19,3 +19,12 @@ export function closeMessage() {
   if (dialog().open)
     dialog().close();
 }
+
+// Runs show once no message is open, so that one message never hides
+// another the user has not read.
+export function afterMessage(show) {
+  if (dialog().open)
+    dialog().addEventListener('close', () => show(), { once: true });
+  else
+    show();
+}

@@ -2,12 +2,13 @@
 // calculator opens with no network. A kept file is answered at once and
 // fetched afresh behind it for the next visit.
 
-const CacheName = 'dalvino-1';
+const CacheName = 'dalvino-2';
 const PageFiles = [
   './', 'index.html', 'style.css', 'manifest.webmanifest',
   'main.js', 'core.js', 'marks.js', 'beep.js', 'message.js', 'menus.js', 'oneline.js', 'toolwindow.js', 'helppages.js',
   'storage.js', 'logfile.js', 'windows1253.js', 'history.js', 'historywindow.js',
   'agetablewindow.js', 'agetabletext.js', 'agechart.js',
+  'basiswindow.js', 'basistables.js', 'logappend.js',
   'dalvino.js', 'dalvino.wasm',
   'help/odigies.html', 'help/ranta.html', 'help/genika.html', 'help/ergaleia.html',
   'icons/dalvino.svg', 'icons/dalvino.png',

@@ -1,6 +1,6 @@
 // The page's own storage (IndexedDB): the log's records, in the order they
-// were made, and the history of calculations, so that both outlast a reload
-// as the desktop's files do.
+// were made, the history of calculations and the life tables loaded from
+// files, so that they outlast a reload as the desktop's files do.
 
 // What the desktop says when a record cannot be written to the file.
 export const LogWriteFailure = 'Αδυναμία εγγραφής στο αρχείο katagrafi.txt';
@@ -9,15 +9,23 @@ const DatabaseName = 'dalvino';
 const StoreName = 'katagrafi';
 const HistoryStore = 'history';
 const HistoryKey = 'entries';
+const TableStore = 'tables';
+const TablesKey = 'tables';
 
 let database = null;
 
 function openDatabase() {
   database ??= new Promise((resolve, reject) => {
-    const request = indexedDB.open(DatabaseName, 1);
+    // Version 2 added the kept tables to the log and the history.
+    const request = indexedDB.open(DatabaseName, 2);
     request.onupgradeneeded = () => {
-      request.result.createObjectStore(StoreName, { autoIncrement: true });
-      request.result.createObjectStore(HistoryStore);
+      const stores = request.result.objectStoreNames;
+      if (!stores.contains(StoreName))
+        request.result.createObjectStore(StoreName, { autoIncrement: true });
+      if (!stores.contains(HistoryStore))
+        request.result.createObjectStore(HistoryStore);
+      if (!stores.contains(TableStore))
+        request.result.createObjectStore(TableStore);
     };
     request.onsuccess = () => resolve(request.result);
     request.onerror = () => reject(request.error);
@@ -62,6 +70,21 @@ export async function saveHistory(entries) {
 export async function loadHistory() {
   const transaction = (await openDatabase()).transaction(HistoryStore, 'readonly');
   const request = transaction.objectStore(HistoryStore).get(HistoryKey);
+  await finished(transaction);
+  return Array.isArray(request.result) ? request.result : [];
+}
+
+// The loaded tables, [{ name, bytes }] oldest first, written whole after
+// every load, as the desktop rewrites tables.json.
+export async function saveTables(tables) {
+  const transaction = (await openDatabase()).transaction(TableStore, 'readwrite');
+  transaction.objectStore(TableStore).put(tables, TablesKey);
+  await finished(transaction);
+}
+
+export async function loadTables() {
+  const transaction = (await openDatabase()).transaction(TableStore, 'readonly');
+  const request = transaction.objectStore(TableStore).get(TablesKey);
   await finished(transaction);
   return Array.isArray(request.result) ? request.result : [];
 }

@@ -1,10 +1,13 @@
 // Writes katagrafi.txt as the desktop program does for a list of
 // calculations, so that the page's log file can be held against it byte for
 // byte. Reads a JSON array of requests ({"expression", "names", "values",
-// "round3"}) on standard input; the arguments are the log file and the
-// marks, greek or english.
+// "round3"}, and optionally "rate", a percentage in the marks, and "table",
+// the path of a table file, for a basis other than the default) on standard
+// input; the arguments are the log file and the marks, greek or english.
 
+#include "calculator/basistext.h"
 #include "calculator/calculator.h"
+#include "cli/lifetablefileread.h"
 #include "ui/log/filelog.h"
 
 #include <QCoreApplication>
@@ -19,9 +22,31 @@ using namespace dalvino;
 
 namespace {
 
-CalculationRequest RequestOf(const QJsonObject &object, RegionalMarks marks)
+// The basis the request names as the window's ΤΕΧΝΙΚΗ ΒΑΣΗ makes it, or
+// nothing when its rate or table is refused.
+std::shared_ptr<const Basis> BasisOfRequest(const QJsonObject &object, RegionalMarks marks)
+{
+    InterestRate rate = DefaultBasis()->Rate();
+    if (object.contains(u"rate")) {
+        const RateReading reading = RateFromText(object.value(u"rate").toString().toStdU16String(), marks);
+        if (!reading.rate)
+            return nullptr;
+        rate = *reading.rate;
+    }
+    LifeTable table = DefaultBasis()->Table();
+    if (object.contains(u"table")) {
+        cli::LifeTableFileRead read = cli::ReadLifeTableAt(object.value(u"table").toString());
+        if (!read.table)
+            return nullptr;
+        table = std::move(*read.table);
+    }
+    return BasisOf(std::move(table), rate);
+}
+
+CalculationRequest RequestOf(const QJsonObject &object, RegionalMarks marks, std::shared_ptr<const Basis> basis)
 {
     CalculationRequest request;
+    request.basis = std::move(basis);
     request.expressionText = object.value(u"expression").toString().toStdU16String();
     const QJsonArray names = object.value(u"names").toArray();
     const QJsonArray values = object.value(u"values").toArray();
@@ -57,7 +82,12 @@ int main(int argc, char *argv[])
     for (const QJsonValue &value : requests) {
         const QJsonObject object = value.toObject();
         calculator.setRoundMode(object.value(u"round3").toBool() ? RoundMode::ThreeDecimals : RoundMode::Full);
-        calculator.Calculate(RequestOf(object, marks));
+        std::shared_ptr<const Basis> basis = BasisOfRequest(object, marks);
+        if (!basis) {
+            std::fputs("dalvino_desktoplog: a request names a basis that is refused\n", stderr);
+            return 2;
+        }
+        calculator.Calculate(RequestOf(object, marks, std::move(basis)));
     }
     log.Close();
     return 0;

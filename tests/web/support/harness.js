@@ -72,8 +72,9 @@ export async function launchBrowser() {
 }
 
 // Opens the page as a browser set to `language` shows it, and waits until
-// the module is ready. Every beep is counted in window.beeps.
-export async function openPage(browser, url, { language = 'el-GR', width = 1000, height = 760 } = {}) {
+// the module is ready. Every beep is counted in window.beeps. prepare(page),
+// when given, runs before the page's scripts do.
+export async function openPage(browser, url, { language = 'el-GR', width = 1000, height = 760, prepare } = {}) {
   const page = await browser.newPage();
   await page.setViewport({ width, height });
   await page.evaluateOnNewDocument(lang => {
@@ -86,6 +87,7 @@ export async function openPage(browser, url, { language = 'el-GR', width = 1000,
       return start.apply(this, args);
     };
   }, language);
+  await prepare?.(page);
   await page.goto(url, { waitUntil: 'load' });
   await page.waitForSelector('#frmdalvino:not([aria-busy])');
   return page;
@@ -135,10 +137,18 @@ export async function chooseMenuItem(page, menu, item) {
     await page.click(`#${item}`);
 }
 
+// The options of a basis other than the default: { rate, lifeTable }, a
+// percentage as typed and the path of a table file, each optional.
+function basisOptions({ rate, lifeTable } = {}) {
+  return [...(rate === undefined ? [] : ['--rate', rate]), ...(lifeTable === undefined ? [] : ['--life-table', lifeTable])];
+}
+
+const desktopEnvironment = () => ({ ...process.env, ASAN_OPTIONS: 'detect_leaks=0' });
+
 // The desktop's answer for one request on its command line: the value, or
 // the failure's description.
-export function desktopAnswer({ expression, constants = [], round3 = false, marks }) {
-  const args = ['--marks', marks, '--eval', expression];
+export function desktopAnswer({ expression, constants = [], round3 = false, marks, basis }) {
+  const args = ['--marks', marks, ...basisOptions(basis), '--eval', expression];
   for (const [name, value] of constants)
     args.push('--const', `${name}=${value}`);
   if (round3)
@@ -156,8 +166,8 @@ export function desktopAnswer({ expression, constants = [], round3 = false, mark
 
 // The desktop's table over the ages on its command line: one row per age
 // with the value or the failure's description, or the range's problem.
-export function desktopTable({ expression, from, to, step = 1, constants = [], round3 = false, marks }) {
-  const args = ['--marks', marks, '--table', expression, '--from', String(from), '--to', String(to), '--step', String(step)];
+export function desktopTable({ expression, from, to, step = 1, constants = [], round3 = false, marks, basis }) {
+  const args = ['--marks', marks, ...basisOptions(basis), '--table', expression, '--from', String(from), '--to', String(to), '--step', String(step)];
   for (const [name, value] of constants)
     args.push('--const', `${name}=${value}`);
   if (round3)
@@ -174,4 +184,54 @@ export function desktopTable({ expression, from, to, step = 1, constants = [], r
     return { age: Number(age), text: failures.get(Number(age)) ?? value, failed: failures.has(Number(age)) };
   });
   return { rows };
+}
+
+// What the desktop says of a basis it refuses on its command line (exit
+// status 2): the first line of its message.
+export function desktopBasisRefusal({ marks, basis }) {
+  const run = spawnSync(desktopProgram, ['--marks', marks, ...basisOptions(basis), '--eval', '1'],
+                        { encoding: 'utf8', env: desktopEnvironment() });
+  if (run.status !== 2)
+    throw new Error(`the desktop took the basis ${JSON.stringify(basis)} (status ${run.status})`);
+  return run.stderr.split('\n')[0];
+}
+
+const desktopLog = process.env.DALVINO_DESKTOPLOG
+  ?? path.join(sourceDir, 'build/sanitize/tests/web/desktoplog/dalvino_desktoplog');
+
+function blankRows(constants = []) {
+  const names = [' ', '', '', '', ''];
+  const values = ['', '', '', '', ''];
+  constants.forEach(([name, value], row) => { names[row] = name; values[row] = value; });
+  return { names, values };
+}
+
+// The bytes of katagrafi.txt as the desktop writes them for the requests
+// ({ expression, constants, round3, basis: { rate, lifeTable } }) in marks.
+export function desktopLogBytes(requests, marks) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'dalvino-log-'));
+  const file = path.join(dir, 'katagrafi.txt');
+  const input = JSON.stringify(requests.map(r => ({
+    expression: r.expression, round3: !!r.round3, ...blankRows(r.constants),
+    ...(r.basis?.rate === undefined ? {} : { rate: r.basis.rate }),
+    ...(r.basis?.lifeTable === undefined ? {} : { table: r.basis.lifeTable }),
+  })));
+  execFileSync(desktopLog, [file, marks], { input, env: desktopEnvironment() });
+  const bytes = fs.readFileSync(file);
+  fs.rmSync(dir, { recursive: true, force: true });
+  return bytes;
+}
+
+// The bytes of katagrafi.txt as ΑΠΟΘΗΚΕΥΣΗ katagrafi.txt downloads them.
+export async function savedLog(page) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'dalvino-download-'));
+  const session = await page.createCDPSession();
+  await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dir });
+  await chooseMenuItem(page, 'mnkatagrafi', 'apothikefsi');
+  const file = path.join(dir, 'katagrafi.txt');
+  for (let waited = 0; !fs.existsSync(file) && waited < 5000; waited += 50)
+    await new Promise(resolve => setTimeout(resolve, 50));
+  const bytes = fs.readFileSync(file);
+  fs.rmSync(dir, { recursive: true, force: true });
+  return bytes;
 }
