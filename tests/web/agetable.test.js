@@ -2,13 +2,14 @@
 // expression, range, constants and rounding, the graph with its gaps, the
 // copy for a spreadsheet and the CSV file.
 
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {
-  serveSite, launchBrowser, openPage, fillRequest, chooseMenuItem, messageText, closeMessage, desktopTable, sourceDir,
+  sharedSession, openPage, fillRequest, chooseMenuItem, messageText, closeMessage, desktopTable,
+  sourceDir,
 } from './support/harness.js';
 
 // A message of the core, as its header gives it: the window shows it as it
@@ -18,16 +19,7 @@ function coreMessage(name) {
   return new RegExp(`${name}\\[\\] = u"([^"]*)"`).exec(header)[1];
 }
 
-let site;
-let browser;
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  site?.stop();
-});
+const session = sharedSession();
 
 async function shownTable(page) {
   return page.evaluate(() => ({
@@ -59,7 +51,7 @@ const Cases = [
 
 for (const { language, marks, expression, from, to, step, round3 = false, constants = [], lines, dots, note = false } of Cases) {
   test(`the table of ${expression} from ${from} to ${to} in steps of ${step} (${language}) is the desktop's`, async () => {
-    const page = await openPage(browser, site.url, { language, width: 1400 });
+    const page = await openPage(session.browser, session.site.url, { language, width: 1400 });
     if (round3)
       await chooseMenuItem(page, 'prosegisi', 'tria');
     await fillRequest(page, { expression, constants });
@@ -73,7 +65,7 @@ for (const { language, marks, expression, from, to, step, round3 = false, consta
 }
 
 test('a range the table cannot take is refused with the desktop\'s message', async () => {
-  const page = await openPage(browser, site.url, { width: 1400 });
+  const page = await openPage(session.browser, session.site.url, { width: 1400 });
   await fillRequest(page, { expression: 'l(x)' });
   await chooseMenuItem(page, 'mnkatagrafi', 'pinakas');
   await page.waitForSelector('#frmpinakas');
@@ -91,7 +83,7 @@ test('a range the table cannot take is refused with the desktop\'s message', asy
 test('the table is copied tab-separated and saved as CSV with the separator of its marks', async () => {
   for (const { language, marks, separator } of [{ language: 'el', marks: 'greek', separator: ';' },
                                                  { language: 'en-US', marks: 'english', separator: ',' }]) {
-    const page = await openPage(browser, site.url, { language, width: 1400 });
+    const page = await openPage(session.browser, session.site.url, { language, width: 1400 });
     const expression = 'a(x:10)';
     await fillRequest(page, { expression });
     await chooseMenuItem(page, 'mnkatagrafi', 'pinakas');
@@ -110,8 +102,8 @@ test('the table is copied tab-separated and saved as CSV with the separator of i
     assert.equal(copied, ['x\ta(x:10)', ...rows.map(row => `${row.age}\t${row.text}`)].map(l => `${l}\n`).join(''));
 
     const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'dalvino-csv-'));
-    const session = await page.createCDPSession();
-    await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dir });
+    const cdp = await page.createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dir });
     await page.click('#save');
     const file = path.join(dir, 'pinakas.csv');
     for (let waited = 0; !fs.existsSync(file) && waited < 5000; waited += 50)

@@ -2,23 +2,14 @@
 // the same requests, under both regional marks, with constants and
 // rounding; the failure's beep and message; Enter in every box; the end.
 
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  serveSite, launchBrowser, openPage, fillRequest, calculate, resultText, messageText, closeMessage,
+  sharedSession, openPage, fillRequest, calculate, resultText, messageText, closeMessage,
   chooseMenuItem, typeInto, desktopAnswer,
 } from './support/harness.js';
 
-let site;
-let browser;
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  site?.stop();
-});
+const session = sharedSession();
 
 const Languages = [
   { language: 'el-GR', marks: 'greek' },
@@ -47,7 +38,7 @@ const Requests = [
 
 for (const { language, marks } of Languages) {
   test(`the page answers as the desktop does, with the marks of ${language}`, async () => {
-    const page = await openPage(browser, site.url, { language });
+    const page = await openPage(session.browser, session.site.url, { language });
     for (const round3 of [false, true]) {
       if (round3)
         await chooseMenuItem(page, 'prosegisi', 'tria');
@@ -71,7 +62,7 @@ for (const { language, marks } of Languages) {
 }
 
 test('a failure beeps once and shows its description in a modal box titled dalvino', async () => {
-  const page = await openPage(browser, site.url);
+  const page = await openPage(session.browser, session.site.url);
   await fillRequest(page, { expression: '3(8+5)' });
   await calculate(page);
   assert.equal(await page.evaluate(() => window.beeps), 1);
@@ -91,7 +82,7 @@ test('a failure beeps once and shows its description in a modal box titled dalvi
 });
 
 test('Enter in every box calculates, as the Calculate button does', async () => {
-  const page = await openPage(browser, site.url);
+  const page = await openPage(session.browser, session.site.url);
   const boxes = ['#ExprText', '#txtResult'];
   for (let row = 0; row < 5; ++row)
     boxes.push(`#NameText_${row}`, `#ValueText_${row}`);
@@ -107,7 +98,7 @@ test('Enter in every box calculates, as the Calculate button does', async () => 
 });
 
 test('the window starts as the desktop does and the result box takes no typing', async () => {
-  const page = await openPage(browser, site.url);
+  const page = await openPage(session.browser, session.site.url);
   const start = await page.evaluate(() => ({
     focused: document.activeElement.id,
     firstName: document.getElementById('NameText_0').value,
@@ -135,7 +126,7 @@ test('the window starts as the desktop does and the result box takes no typing',
 });
 
 test('a change of rounding shows at the next calculation, not on the value shown', async () => {
-  const page = await openPage(browser, site.url, { language: 'en-US' });
+  const page = await openPage(session.browser, session.site.url, { language: 'en-US' });
   await fillRequest(page, { expression: '1000*D(13)/D(10)' });
   await calculate(page);
   const full = await resultText(page);
@@ -152,7 +143,7 @@ test('a change of rounding shows at the next calculation, not on the value shown
 });
 
 test('ΤΕΛΟΣ closes every open window of the page and clears the boxes', async () => {
-  const page = await openPage(browser, site.url);
+  const page = await openPage(session.browser, session.site.url);
   await chooseMenuItem(page, 'help', 'odigies');
   await chooseMenuItem(page, 'prosegisi', 'tria');
   await chooseMenuItem(page, 'mnkatagrafi', 'mnanoigma');
@@ -178,7 +169,7 @@ test('ΤΕΛΟΣ closes every open window of the page and clears the boxes', asy
 });
 
 test('the keyboard reaches every menu item and ΤΕΛΟΣ: Alt, the arrow keys and Enter', async () => {
-  const page = await openPage(browser, site.url, { language: 'en-US' });
+  const page = await openPage(session.browser, session.site.url, { language: 'en-US' });
   await fillRequest(page, { expression: '1000*D(13)/D(10)' });
   await page.focus('#ExprText');
   // Alt, then right to ΠΡΟΣΕΓΓΙΣΗ, down into it, Enter on ΜΕΧΡΙ 3 ΨΗΦΙΑ.
@@ -202,7 +193,7 @@ test('the keyboard reaches every menu item and ΤΕΛΟΣ: Alt, the arrow keys a
 });
 
 test('a line break pasted into a box becomes one space, as in the desktop\'s boxes', async () => {
-  const page = await openPage(browser, site.url);
+  const page = await openPage(session.browser, session.site.url);
   const pasted = await page.evaluate(() => ['ExprText', 'NameText_1', 'ValueText_4'].map(id => {
     const box = document.getElementById(id);
     box.value = 'ab';

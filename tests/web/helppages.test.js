@@ -1,24 +1,15 @@
 // ΒΟΗΘΕΙΑ in the page: the four help pages of the desktop, each open once,
 // beside the calculator, without blocking it.
 
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import {
-  serveSite, launchBrowser, openPage, fillRequest, calculate, resultText, chooseMenuItem, sourceDir,
+  sharedSession, openPage, fillRequest, calculate, resultText, chooseMenuItem, sourceDir,
 } from './support/harness.js';
 
-let site;
-let browser;
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  site?.stop();
-});
+const session = sharedSession();
 
 const Pages = [
   { item: 'odigies', caption: 'ΟΔΗΓΙΕΣ' },
@@ -37,7 +28,7 @@ async function wordsOfFile(page, item) {
 test('each help item opens its page beside the calculator, with the help file\'s text', async () => {
   // A screen hardly taller than the calculator: opening a page must not
   // scroll it away.
-  const page = await openPage(browser, site.url, { width: 900, height: 580 });
+  const page = await openPage(session.browser, session.site.url, { width: 900, height: 580 });
   for (const { item, caption } of Pages) {
     await chooseMenuItem(page, 'help', item);
     const selector = `#frm${item}`;
@@ -64,7 +55,7 @@ test('each help item opens its page beside the calculator, with the help file\'s
 });
 
 test('a help page is opened once, and afresh after it was closed', async () => {
-  const page = await openPage(browser, site.url, { width: 1400 });
+  const page = await openPage(session.browser, session.site.url, { width: 1400 });
   await chooseMenuItem(page, 'help', 'ranta');
   await chooseMenuItem(page, 'help', 'ranta');
   assert.equal(await page.$$eval('#frmranta', pages => pages.length), 1);

@@ -1,22 +1,14 @@
 // The history in the page: Up and Down through earlier expressions, the
 // ΙΣΤΟΡΙΚΟ window, and the last 1000 calculations kept across a reload.
 
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  serveSite, launchBrowser, openPage, fillRequest, calculate, closeMessage, messageText, chooseMenuItem, typeInto,
+  sharedSession, openPage, fillRequest, calculate, closeMessage, messageText, chooseMenuItem,
+  typeInto,
 } from './support/harness.js';
 
-let site;
-let browser;
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  site?.stop();
-});
+const session = sharedSession();
 
 async function calculateAll(page, requests) {
   for (const request of requests) {
@@ -34,7 +26,7 @@ async function historyLines(page) {
 }
 
 test('Up and Down walk through earlier expressions, across a reload, back to what was typed', async () => {
-  const page = await openPage(browser, site.url);
+  const page = await openPage(session.browser, session.site.url);
   await calculateAll(page, [{ expression: '1+1' }, { expression: '2+2' }, { expression: '2+2' }, { expression: '1/0' }]);
   await page.reload();
   await page.waitForSelector('#frmdalvino:not([aria-busy])');
@@ -50,7 +42,7 @@ test('Up and Down walk through earlier expressions, across a reload, back to wha
 });
 
 test('ΙΣΤΟΡΙΚΟ lists the calculations newest first; a chosen line goes back to the expression box', async () => {
-  const page = await openPage(browser, site.url);
+  const page = await openPage(session.browser, session.site.url);
   await calculateAll(page, [
     { expression: 'k*2', constants: [[' k ', ' 2,5 '], ['m', '']] },
     { expression: '3(8+5)' },
@@ -82,7 +74,7 @@ test('ΙΣΤΟΡΙΚΟ lists the calculations newest first; a chosen line goes b
 });
 
 test('the history keeps the last 1000 calculations, the oldest dropped first', async () => {
-  const page = await openPage(browser, site.url);
+  const page = await openPage(session.browser, session.site.url);
   await calculateAll(page, [{ expression: 'first' }]);
   // A history already full, as 1000 calculations would leave it.
   await page.evaluate(() => new Promise((resolve, reject) => {

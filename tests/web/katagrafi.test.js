@@ -2,24 +2,15 @@
 // reload, and "ΑΠΟΘΗΚΕΥΣΗ katagrafi.txt" giving the very bytes the desktop
 // writes for the same calculations.
 
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  serveSite, launchBrowser, openPage, fillRequest, calculate, messageText, closeMessage, chooseMenuItem,
+  sharedSession, openPage, fillRequest, calculate, messageText, closeMessage, chooseMenuItem,
   desktopLogBytes, savedLog,
 } from './support/harness.js';
 import { encodeRecord } from '../../web/page/logfile.js';
 
-let site;
-let browser;
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  site?.stop();
-});
+const session = sharedSession();
 
 async function runInPage(page, requests) {
   for (const request of requests) {
@@ -47,7 +38,7 @@ const Logged = [
 ];
 
 test('the saved katagrafi.txt holds the bytes the desktop writes for the same calculations', async () => {
-  const page = await openPage(browser, site.url, { language: 'el' });
+  const page = await openPage(session.browser, session.site.url, { language: 'el' });
   // Before logging is on, nothing is kept.
   await runInPage(page, [{ expression: '2+3' }]);
   await chooseMenuItem(page, 'mnkatagrafi', 'mnanoigma');

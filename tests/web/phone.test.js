@@ -2,22 +2,13 @@
 // controls large enough to touch, and a name for every box and button, as
 // a screen reader needs.
 
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  serveSite, launchBrowser, openPage, fillRequest, calculate, resultText, chooseMenuItem,
+  sharedSession, openPage, fillRequest, calculate, resultText, chooseMenuItem,
 } from './support/harness.js';
 
-let site;
-let browser;
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  site?.stop();
-});
+const session = sharedSession();
 
 const Touchable = 44;
 
@@ -30,7 +21,7 @@ async function outOfBounds(page, selector) {
 }
 
 test('at 360 pixels wide every control fits the screen, stacked, and is large enough to touch', async () => {
-  const page = await openPage(browser, site.url, { width: 360, height: 740 });
+  const page = await openPage(session.browser, session.site.url, { width: 360, height: 740 });
   const layout = await page.evaluate(touchable => {
     const controls = [...document.querySelectorAll('#panel input, #panel button, .menu > button')];
     return {
@@ -66,7 +57,7 @@ test('at 360 pixels wide every control fits the screen, stacked, and is large en
 });
 
 test('every box and button has a name that a screen reader reads', async () => {
-  const page = await openPage(browser, site.url);
+  const page = await openPage(session.browser, session.site.url);
   const tree = await page.accessibility.snapshot({ interestingOnly: false });
   const unnamed = [];
   const named = {};

@@ -2,25 +2,16 @@
 // no inline script, nothing the policy has to refuse, no request that leaves
 // the origin and no cookie, through a whole session.
 
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  serveSite, launchBrowser, fillRequest, calculate, closeMessage, chooseMenuItem,
+  sharedSession, fillRequest, calculate, closeMessage, chooseMenuItem,
 } from './support/harness.js';
 
-let site;
-let browser;
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  site?.stop();
-});
+const session = sharedSession();
 
 test('the page runs under its policy and asks nothing of another origin', async () => {
-  const context = await browser.createBrowserContext();
+  const context = await session.browser.createBrowserContext();
   const requests = [];
   context.on('targetcreated', async target => {
     const page = await target.page();
@@ -33,7 +24,7 @@ test('the page runs under its policy and asks nothing of another origin', async 
     document.addEventListener('securitypolicyviolation', event =>
       window.violations.push(`${event.violatedDirective} ${event.blockedURI}`));
   });
-  await tab.goto(site.url, { waitUntil: 'load' });
+  await tab.goto(session.site.url, { waitUntil: 'load' });
   await tab.waitForSelector('#frmdalvino:not([aria-busy])');
 
   // A session that touches every part: values, a failure, the help pages,
@@ -61,7 +52,7 @@ test('the page runs under its policy and asks nothing of another origin', async 
   assert.match(seen.policy, /(^|;)\s*default-src 'self'\s*(;|$)/);
   assert.deepEqual({ ...seen, policy: undefined },
                    { policy: undefined, inlineScripts: 0, handlers: [], violations: [], cookie: '' });
-  const elsewhere = requests.filter(url => !url.startsWith(site.origin + '/') && !url.startsWith('blob:' + site.origin));
+  const elsewhere = requests.filter(url => !url.startsWith(session.site.origin + '/') && !url.startsWith('blob:' + session.site.origin));
   assert.deepEqual(elsewhere, []);
   assert.ok(requests.some(url => url.endsWith('/dalvino.wasm')));
   const cookies = await context.cookies?.() ?? await tab.cookies();

@@ -8,6 +8,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { before, after } from 'node:test';
 
 export const sourceDir = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../..');
 const require = createRequire(path.join(sourceDir, 'web/package.json'));
@@ -74,6 +75,22 @@ export async function launchBrowser() {
 // Opens the page as a browser set to `language` shows it, and waits until
 // the module is ready. Every beep is counted in window.beeps. prepare(page),
 // when given, runs before the page's scripts do.
+// One site and one browser for the tests of a file: started before the
+// first, closed after the last. The test reads them as session.site and
+// session.browser.
+export function sharedSession() {
+  const session = {};
+  before(async () => {
+    session.site = await serveSite();
+    session.browser = await launchBrowser();
+  });
+  after(async () => {
+    await session.browser?.close();
+    session.site?.stop();
+  });
+  return session;
+}
+
 export async function openPage(browser, url, { language = 'el-GR', width = 1000, height = 760, prepare } = {}) {
   const page = await browser.newPage();
   await page.setViewport({ width, height });
