@@ -3,7 +3,7 @@
 
 #include "web/batchrun.h"
 #include "web/standardstreams.h"
-#include "web/utf8text.h"
+#include "cli/utf8text.h"
 
 #include <string>
 #include <vector>

@@ -6,8 +6,8 @@
 #include "cli/visibletext.h"
 #include "web/batchoptions.h"
 #include "web/batchoutput.h"
-#include "web/streammessages.h"
-#include "web/utf8text.h"
+#include "cli/streammessages.h"
+#include "cli/utf8text.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -15,7 +15,7 @@
 #include <string_view>
 #include <variant>
 
-namespace dalvino::web {
+namespace dalvino::cli {
 
 namespace {
 
@@ -79,4 +79,4 @@ int RunBatchProgram(const std::vector<std::u16string> &arguments, cli::ByteSourc
     return status;
 }
 
-} // namespace dalvino::web
+} // namespace dalvino::cli

@@ -1,0 +1,19 @@
+#pragma once
+
+// The decimal and grouping marks of the regional settings that the
+// environment names, for the command line, which has no locale library.
+
+#include "numeric/regionalmarks.h"
+
+#include <string_view>
+
+namespace dalvino {
+
+// The marks of a locale name such as "el_GR.UTF-8": those of its language
+// for the languages known here, and those of the "C" locale for any other.
+RegionalMarks RegionalMarksOfLocale(std::string_view name);
+
+// The marks of the locale named by LC_ALL, else LC_NUMERIC, else LANG.
+RegionalMarks EnvironmentRegionalMarks();
+
+} // namespace dalvino
