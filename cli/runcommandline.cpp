@@ -43,7 +43,7 @@ int RunParsed(const ParsedCommandLine &parsed, ByteSource &in, CommandOutput &ou
 
 } // namespace
 
-int RunCommandLine(const QStringList &arguments, ByteSource &in, ByteSink &out, ByteSink &err)
+int RunCommandLine(const std::vector<std::u16string> &arguments, ByteSource &in, ByteSink &out, ByteSink &err)
 {
     CommandOutput output(out, err);
     int status = RunParsed(ParseCommandLine(arguments, EnvironmentRegionalMarks()), in, output);

@@ -3,11 +3,11 @@
 #include "calculator/calculator.h"
 #include "cli/exitstatus.h"
 #include "cli/linereader.h"
+#include "cli/streammessages.h"
+#include "cli/utf8text.h"
 #include "cli/visibletext.h"
 #include "web/batchoptions.h"
 #include "web/batchoutput.h"
-#include "cli/streammessages.h"
-#include "cli/utf8text.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -15,7 +15,7 @@
 #include <string_view>
 #include <variant>
 
-namespace dalvino::cli {
+namespace dalvino::web {
 
 namespace {
 
@@ -79,4 +79,4 @@ int RunBatchProgram(const std::vector<std::u16string> &arguments, cli::ByteSourc
     return status;
 }
 
-} // namespace dalvino::cli
+} // namespace dalvino::web
