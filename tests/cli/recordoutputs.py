@@ -65,4 +65,6 @@ for label, kw in [('stdout-full', 'full'), ('stdout-closed', 'closed'), ('stdin-
     else: cmd = f'{shlex.quote(prog)} --batch <&-'
     p = subprocess.run(['sh','-c',cmd], capture_output=True)
     out.append({'args': [label], 'status': p.returncode, 'out': p.stdout.decode('utf-8','backslashreplace'), 'err': p.stderr.decode('utf-8','backslashreplace')})
-json.dump(out, sys.stdout, ensure_ascii=False, indent=1)
+# The scratch folder's name changes from run to run; the record must not.
+text = json.dumps(out, ensure_ascii=False, indent=1).replace(scratch, '$SCRATCH')
+sys.stdout.write(text + '\n')
