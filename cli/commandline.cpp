@@ -1,6 +1,7 @@
 #include "cli/commandline.h"
 
 #include "calculator/basistext.h"
+#include "cli/helplayout.h"
 #include "cli/lifetableoption.h"
 #include "cli/messages.h"
 
@@ -265,54 +266,6 @@ std::optional<UsageError> ReadBasis(const Scanned &scanned, CommandLineOptions &
     return std::nullopt;
 }
 
-// One option's lines of the help: its names, then its description wrapped
-// to fit 79 columns beside them, each line broken at its last blank.
-u16string OptionHelp(u16string_view names, std::size_t namesWidth, u16string_view description)
-{
-    const std::size_t most = 79 - (2 + namesWidth + 1);
-    u16string text;
-    bool first = true;
-    const auto addLine = [&](u16string_view line) {
-        u16string column(first ? names : u16string_view());
-        column.resize(std::max(column.size(), namesWidth), u' ');
-        text += messages::Joined({u"  ", column, u" ", line, u"\n"});
-        first = false;
-    };
-    std::size_t lineStart = 0;
-    std::size_t lastBlank = u16string::npos;
-    std::size_t width = 0;
-    const std::size_t length = description.size();
-    for (std::size_t at = 0; at < length; ++at) {
-        ++width;
-        const char16_t unit = description[at];
-        if (unit == u' ' || unit == u'\t' || unit == u'\n')
-            lastBlank = at;
-        std::size_t breakAt = u16string::npos;
-        std::size_t nextStart = 0;
-        if (width > most && lastBlank != u16string::npos) {
-            breakAt = lastBlank;
-            nextStart = lastBlank + 1;
-        } else if ((width > most - 1 && lastBlank == u16string::npos) || at == length - 1) {
-            breakAt = at + 1;
-            nextStart = breakAt;
-        } else if (unit == u'\n') {
-            breakAt = at;
-            nextStart = at + 1;
-        }
-        if (breakAt == u16string::npos)
-            continue;
-        addLine(description.substr(lineStart, breakAt - lineStart));
-        width = 0;
-        lastBlank = u16string::npos;
-        lineStart = nextStart;
-        if (lineStart < length && description[lineStart] == u' ')
-            ++lineStart; // a line never starts with a blank
-        // The first character of the next line is taken as read.
-        at = lineStart;
-    }
-    return text;
-}
-
 u16string OptionNames(const Option &option)
 {
     u16string names = Dashed(option.name);
@@ -325,15 +278,14 @@ u16string OptionNames(const Option &option)
 
 u16string HelpText()
 {
-    std::size_t namesWidth = 0;
+    std::vector<u16string> names;
     for (const Option &option : kOptions)
-        namesWidth = std::max(namesWidth, OptionNames(option).size());
-    namesWidth = std::min<std::size_t>(50, namesWidth + 1);
-    u16string help = messages::Joined(
-        {messages::HelpUsageLine(), u"\n", messages::HelpIntroduction(), u"\n", messages::HelpOptionsHeading()});
-    for (const Option &option : kOptions)
-        help += OptionHelp(OptionNames(option), namesWidth, option.description);
-    return help;
+        names.push_back(OptionNames(option));
+    std::vector<HelpEntry> entries;
+    for (std::size_t at = 0; at < names.size(); ++at)
+        entries.push_back({names[at], kOptions[at].description});
+    return messages::Joined({messages::HelpUsageLine(), u"\n", messages::HelpIntroduction(), u"\n",
+                             messages::HelpOptionsHeading(), OptionsHelp(entries)});
 }
 
 ParsedCommandLine ParseCommandLine(const std::vector<u16string> &arguments, RegionalMarks systemMarks)
