@@ -40,6 +40,10 @@ for a in [[], ['--help'], ['-h'], ['-v'], ['--version'], ['--help','--eval','1']
           ['--eval','"x"'], ['--table','x','--to','3','--from','1','--step','-1'], ['--batch','--round3'], ['--batch','--marks','greek'],
           ['--eval=1=2'], ['--const=a=1','--eval','a'], ['--const','=1','--eval','1'], ['--eval', '9'*400]]:
     c(a)
+# Ages as whole numbers: blanks, signs, digits of other scripts, 64 bits.
+for age in ['\u00a01', '1\u2003', '+-5', '-+5', '1_000', '\u0663', '1e3', ' -0 ', '\t2\n', '', '+', '-', '00012',
+            '9223372036854775807', '9223372036854775808', '-9223372036854775808', '\u30001']:
+    c(['--table', 'x', '--from', age, '--to', '3'])
 c([b'--eval', B]); c([b'--eval', b'\xce\xb1\xce']); c([b'--eval', b'\xed\xa0\x80']); c([b'--', B]); c([b'--f\xffoo'])
 c(['--batch'], b'1+1\n2*3\n1/0\nx\n\n3\r\n\xce\xb1\n\xff\n'); c(['--batch'], b''); c(['--batch'], b'1\n2'); c(['--batch'], b'\xef\xbb\xbf1\n')
 c(['--batch','--marks','greek'], b'1,5*2\n'); c(['--batch'], b'1\x00\n'); c(['--batch'], b'\x1b[31m\n')
