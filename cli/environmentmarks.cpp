@@ -12,25 +12,12 @@ struct LocaleMarks {
     RegionalMarks marks;
 };
 
-constexpr RegionalMarks kCommaAndDot = RegionalMarks::Greek();
-constexpr RegionalMarks kCommaAndSpace = {u',', u'\u00A0'};
-constexpr RegionalMarks kCommaAndNarrowSpace = {u',', u'\u202F'};
-constexpr RegionalMarks kDotAndApostrophe = {u'.', u'\u2019'};
-
-// The locales whose marks differ from the "C" locale's, with the marks the
-// window's toolkit gives them: first the territories that differ from
-// their language, then each language as spoken where it mostly is.
+// Every locale whose marks differ from its fallback, with the marks the
+// window's toolkit gives it (generated at build time from its locale data):
+// a language whose marks differ from the "C" locale's, and a language and
+// territory whose marks differ from its language's. Sorted by name.
 constexpr LocaleMarks kLocales[] = {
-    {"de_AT", kCommaAndSpace},       {"de_CH", kDotAndApostrophe}, {"de_LI", kDotAndApostrophe},
-    {"fr_CA", kCommaAndSpace},       {"it_CH", kDotAndApostrophe}, {"pt_PT", kCommaAndSpace},
-    {"es_MX", RegionalMarks::English()},
-    {"el", kCommaAndDot},            {"de", kCommaAndDot},         {"fr", kCommaAndNarrowSpace},
-    {"es", kCommaAndDot},            {"it", kCommaAndDot},         {"nl", kCommaAndDot},
-    {"pt", kCommaAndDot},            {"tr", kCommaAndDot},         {"da", kCommaAndDot},
-    {"ro", kCommaAndDot},            {"ru", kCommaAndSpace},       {"pl", kCommaAndSpace},
-    {"sv", kCommaAndSpace},          {"fi", kCommaAndSpace},       {"bg", kCommaAndSpace},
-    {"cs", kCommaAndSpace},          {"hu", kCommaAndSpace},       {"nb", kCommaAndSpace},
-    {"uk", kCommaAndSpace},
+#include "localemarks.inc"
 };
 
 std::optional<RegionalMarks> MarksOf(std::string_view name)

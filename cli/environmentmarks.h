@@ -9,8 +9,9 @@
 
 namespace dalvino {
 
-// The marks of a locale name such as "el_GR.UTF-8": those of its language
-// for the languages known here, and those of the "C" locale for any other.
+// The marks of a locale name such as "el_GR.UTF-8", as the window's toolkit
+// gives them: those of the language and territory, else of the language,
+// else of the "C" locale.
 RegionalMarks RegionalMarksOfLocale(std::string_view name);
 
 // The marks of the locale named by LC_ALL, else LC_NUMERIC, else LANG.

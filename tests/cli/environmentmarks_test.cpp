@@ -20,7 +20,8 @@ RegionalMarks QtMarks(const char *name)
     const QString decimal = locale.decimalPoint();
     const QString grouping = locale.groupSeparator();
     RegionalMarks marks;
-    marks.decimal = decimal.size() == 1 ? decimal.front().unicode() : 0;
+    if (decimal.size() == 1) // as the window reads them
+        marks.decimal = decimal.front().unicode();
     marks.grouping = grouping.size() == 1 ? grouping.front().unicode() : 0;
     return marks;
 }
@@ -38,6 +39,24 @@ TEST(EnvironmentMarks, AreQtsForEachLocaleName)
         const RegionalMarks qt = QtMarks(name);
         EXPECT_EQ(int(ours.decimal), int(qt.decimal));
         EXPECT_EQ(int(ours.grouping), int(qt.grouping));
+    }
+}
+
+// Every language and territory of the toolkit's locale data, as an
+// environment would name it.
+TEST(EnvironmentMarks, AreQtsForEveryLocaleOfItsData)
+{
+    for (const QLocale &locale :
+         QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+        for (const QString &name : {locale.name(), locale.name() + QStringLiteral(".UTF-8"),
+                                    locale.name().section(u'_', 0, 0)}) {
+            const std::string text = name.toStdString();
+            SCOPED_TRACE(text);
+            const RegionalMarks ours = RegionalMarksOfLocale(text);
+            const RegionalMarks qt = QtMarks(text.c_str());
+            EXPECT_EQ(int(ours.decimal), int(qt.decimal));
+            EXPECT_EQ(int(ours.grouping), int(qt.grouping));
+        }
     }
 }
 
