@@ -6,12 +6,12 @@
 #include "calculator/agetable.h"
 #include "calculator/calculator.h"
 
-#include <QString>
-#include <QStringList>
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <variant>
+#include <vector>
 
 namespace dalvino::cli {
 
@@ -25,7 +25,7 @@ enum class Command {
 
 struct CommandLineOptions {
     Command command = Command::Help;
-    QString expression;                    // --eval or --table
+    std::u16string expression;                    // --eval or --table
     ConstantRows rows;                     // the constants rows from --const, in order
     RoundMode roundMode = RoundMode::Full; // --round3
     RegionalMarks marks;                   // --marks, or the system's
@@ -36,16 +36,16 @@ struct CommandLineOptions {
 
 // Options that cannot be used, in the user's words.
 struct UsageError {
-    QString message;
+    std::u16string message;
 };
 
 using ParsedCommandLine = std::variant<CommandLineOptions, UsageError>;
 
 // Reads the arguments, the program's name first. `systemMarks` stand when
 // --marks is not given.
-ParsedCommandLine ParseCommandLine(const QStringList &arguments, RegionalMarks systemMarks);
+ParsedCommandLine ParseCommandLine(const std::vector<std::u16string> &arguments, RegionalMarks systemMarks);
 
 // What --help prints.
-QString HelpText();
+std::u16string HelpText();
 
 } // namespace dalvino::cli

@@ -8,12 +8,9 @@
 #include "cli/blockoutput.h"
 #include "cli/bytestreams.h"
 
-#include <QByteArrayView>
-#include <QString>
-#include <QStringView>
-
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace dalvino::cli {
 
@@ -22,11 +19,11 @@ public:
     CommandOutput(ByteSink &out, ByteSink &err);
 
     // A line of standard output.
-    void Value(QStringView line);
+    void Value(std::u16string_view line);
     // Text of the program's own, such as the help, on standard output as it is.
-    void Text(QByteArrayView bytes);
+    void Text(std::string_view bytes);
     // A line of standard error, after the values before it.
-    void Message(const QString &line);
+    void Message(std::u16string_view line);
 
     // Writes the values kept so far; false once standard output failed.
     bool Flush();

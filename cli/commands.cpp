@@ -2,15 +2,16 @@
 
 #include "cli/exitstatus.h"
 #include "cli/linereader.h"
+#include "cli/messages.h"
 #include "cli/streammessages.h"
-#include "cli/utf16.h"
+#include "cli/utf8text.h"
 #include "cli/visibletext.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 
 namespace dalvino::cli {
-
-using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -26,7 +27,7 @@ Calculator CalculatorFor(const CommandLineOptions &options)
 CalculationRequest RequestFor(const CommandLineOptions &options)
 {
     CalculationRequest request;
-    request.expressionText = ToStdString(options.expression);
+    request.expressionText = options.expression;
     request.constants = options.rows;
     request.marks = options.marks;
     request.basis = options.basis;
@@ -40,10 +41,10 @@ int RunEval(const CommandLineOptions &options, CommandOutput &output)
     Calculator calculator = CalculatorFor(options);
     const CalculationOutcome outcome = calculator.Calculate(RequestFor(options));
     if (outcome.failed) {
-        output.Message(ToQString(outcome.errorDescription));
+        output.Message(outcome.errorDescription);
         return kExitFailure;
     }
-    output.Value(ToQString(outcome.resultText));
+    output.Value(outcome.resultText);
     return kExitSuccess;
 }
 
@@ -55,7 +56,7 @@ int RunBatch(const CommandLineOptions &options, ByteSource &in, CommandOutput &o
     // The answers so far go out before a read that would wait, so a program
     // that waits for them gets them.
     LineReader lines(in, [&output] { output.Flush(); });
-    for (qint64 line = 1; !output.outputFailure(); ++line) {
+    for (std::int64_t line = 1; !output.outputFailure(); ++line) {
         std::optional<std::string_view> bytes = lines.NextLine();
         if (!bytes)
             break;
@@ -63,21 +64,20 @@ int RunBatch(const CommandLineOptions &options, ByteSource &in, CommandOutput &o
         if (bytes->ends_with('\r'))
             bytes->remove_suffix(1);
         // Into the same string each time, so its memory serves every line;
-        // a line of ASCII, which is its own UTF-16, without Qt's decoder.
+        // a line of ASCII, which is its own UTF-16, without the decoder.
         if (std::ranges::all_of(*bytes, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
             request.expressionText.resize(bytes->size());
             std::ranges::copy(*bytes, request.expressionText.begin());
         } else {
-            const QString expression = QString::fromUtf8(bytes->data(), qsizetype(bytes->size()));
-            request.expressionText.assign(AsStdView(expression));
+            request.expressionText = FromUtf8(*bytes);
         }
         const CalculationOutcome outcome = calculator.Calculate(request);
         if (outcome.failed) {
-            output.Value(QString());
-            output.Message(ToQString(BatchFailureLine(line, outcome.errorDescription)));
+            output.Value({});
+            output.Message(BatchFailureLine(line, outcome.errorDescription));
             status = kExitFailure;
         } else {
-            output.Value(AsQtView(outcome.resultText));
+            output.Value(outcome.resultText);
         }
     }
     if (const auto &failure = lines.failure()) {
@@ -93,10 +93,11 @@ int RunTable(const CommandLineOptions &options, CommandOutput &output)
     for (const AgeRow &row : TabulateOverAges(RequestFor(options), options.ages, options.roundMode)) {
         if (output.outputFailure())
             break;
-        const QString age = QString::number(row.age);
-        output.Value(age + u'\t' + ToQString(row.outcome.resultText));
+        const std::string digits = std::to_string(row.age);
+        const std::u16string age(digits.begin(), digits.end());
+        output.Value(messages::Joined({age, u"\t", row.outcome.resultText}));
         if (row.outcome.failed) {
-            output.Message(u"x="_s + age + u": "_s + ToQString(row.outcome.errorDescription));
+            output.Message(messages::Joined({u"x=", age, u": ", row.outcome.errorDescription}));
             status = kExitFailure;
         }
     }

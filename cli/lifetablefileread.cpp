@@ -18,7 +18,7 @@ LifeTableFileRead LifeTableOfText(const QByteArray &text, const QString &name)
     LifeTableReading reading =
         ReadLifeTableFile(std::string_view(text.constData(), std::size_t(text.size())), ToStdString(name));
     if (!reading.table)
-        return {std::nullopt, {}, messages::LifeTableRefused(name, ToQString(reading.refusal))};
+        return {std::nullopt, {}, ToQString(messages::LifeTableRefused(AsStdView(name), reading.refusal))};
     return {std::move(reading.table), text, {}};
 }
 
@@ -27,9 +27,9 @@ LifeTableFileRead ReadLifeTableAt(const QString &path)
     const BoundedRead read = ReadRegularFile(path, kMostLifeTableFileBytes);
     switch (read.outcome) {
     case BoundedRead::Outcome::Missing:
-        return {std::nullopt, {}, messages::LifeTableFileMissing(path)};
+        return {std::nullopt, {}, ToQString(messages::LifeTableFileMissing(AsStdView(path)))};
     case BoundedRead::Outcome::Refused:
-        return {std::nullopt, {}, messages::LifeTableFileNotRegular(path)};
+        return {std::nullopt, {}, ToQString(messages::LifeTableFileNotRegular(AsStdView(path)))};
     case BoundedRead::Outcome::Read:
         break;
     }

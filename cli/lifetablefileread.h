@@ -5,6 +5,7 @@
 // by the core, or refused with a message in the user's words.
 
 #include "actuarial/lifetable.h"
+#include "cli/lifetableoption.h"
 
 #include <QByteArray>
 #include <QString>
@@ -12,9 +13,6 @@
 #include <optional>
 
 namespace dalvino::cli {
-
-// A life table has at most 200 ages; no honest file of them comes near.
-inline constexpr qint64 kMostLifeTableFileBytes = 64 * 1024;
 
 struct LifeTableFileRead {
     std::optional<LifeTable> table;

@@ -4,133 +4,147 @@
 // refused, or the window program cannot be started. The words of a failed
 // standard stream are in cli/streammessages.h.
 
-#include <QString>
+#include <initializer_list>
+#include <string>
+#include <string_view>
 
 namespace dalvino::cli::messages {
 
-using namespace Qt::Literals::StringLiterals;
+using std::u16string;
+using std::u16string_view;
+
+// One message from its pieces.
+inline u16string Joined(std::initializer_list<u16string_view> pieces)
+{
+    u16string text;
+    for (const u16string_view piece : pieces)
+        text += piece;
+    return text;
+}
 
 // The help, around the options' own lines (which stay beside the options).
 
-inline QString HelpIntroduction()
+inline u16string HelpIntroduction()
 {
     return u"Υπολογισμοί ασφαλιστικών μαθηματικών χωρίς παράθυρο.\n"
-           "Χωρίς επιλογές ανοίγει το παράθυρο του προγράμματος.\n"
-           "Παράδειγμα: dalvino --marks greek --eval \"1000*D(13)/D(10)\"\n"
-           "Κωδικοί εξόδου: 0 επιτυχία, 1 αποτυχία υπολογισμού, ανάγνωσης ή εγγραφής, 2 λάθος επιλογές."_s;
+           u"Χωρίς επιλογές ανοίγει το παράθυρο του προγράμματος.\n"
+           u"Παράδειγμα: dalvino --marks greek --eval \"1000*D(13)/D(10)\"\n"
+           u"Κωδικοί εξόδου: 0 επιτυχία, 1 αποτυχία υπολογισμού, ανάγνωσης ή εγγραφής, 2 λάθος επιλογές.";
 }
 
-inline QString HelpUsageLine()
+inline u16string HelpUsageLine()
 {
-    return u"Χρήση: dalvino [επιλογές]"_s;
+    return u"Χρήση: dalvino [επιλογές]";
 }
 
-inline QString HelpOptionsHeading()
+inline u16string HelpOptionsHeading()
 {
-    return u"\nΕπιλογές:\n"_s;
+    return u"\nΕπιλογές:\n";
 }
 
 // The options given, one rule at a time.
 
-inline QString OptionIsNotAValue(const QString &option, const QString &next)
+inline u16string OptionIsNotAValue(u16string_view option, u16string_view next)
 {
-    return u"Λείπει η τιμή της επιλογής '"_s + option + u"': το '"_s + next + u"' είναι άλλη επιλογή."_s;
+    return Joined({u"Λείπει η τιμή της επιλογής '", option, u"': το '", next, u"' είναι άλλη επιλογή."});
 }
 
 // `dashes` is "-" or "--", as the unknown option was typed.
-inline QString UnknownOption(const QString &dashes, const QString &name)
+inline u16string UnknownOption(u16string_view dashes, u16string_view name)
 {
-    return u"Άγνωστη επιλογή '"_s + dashes + name + u"'."_s;
+    return Joined({u"Άγνωστη επιλογή '", dashes, name, u"'."});
 }
 
-inline QString MissingValue(const QString &option)
+inline u16string MissingValue(u16string_view option)
 {
-    return u"Λείπει η τιμή της επιλογής '"_s + option + u"'."_s;
+    return Joined({u"Λείπει η τιμή της επιλογής '", option, u"'."});
 }
 
-inline QString UnexpectedValue(const QString &option)
+inline u16string UnexpectedValue(u16string_view option)
 {
-    return u"Η επιλογή '"_s + option + u"' δεν παίρνει τιμή."_s;
+    return Joined({u"Η επιλογή '", option, u"' δεν παίρνει τιμή."});
 }
 
-inline QString GivenTwice(const QString &option)
+inline u16string GivenTwice(u16string_view option)
 {
-    return u"Η επιλογή '"_s + option + u"' δίνεται μία φορά μόνο."_s;
+    return Joined({u"Η επιλογή '", option, u"' δίνεται μία φορά μόνο."});
 }
 
-inline QString NotAnInteger(const QString &option, const QString &value)
+inline u16string NotAnInteger(u16string_view option, u16string_view value)
 {
-    return u"Η τιμή της επιλογής '"_s + option + u"' πρέπει να είναι ακέραιος: '"_s + value + u"'."_s;
+    return Joined({u"Η τιμή της επιλογής '", option, u"' πρέπει να είναι ακέραιος: '", value, u"'."});
 }
 
-inline QString TooManyConstants(int mostRows)
+inline u16string TooManyConstants(int mostRows)
 {
-    return u"Η επιλογή '--const' δίνεται έως %1 φορές, όσες οι γραμμές του πίνακα σταθερών."_s.arg(mostRows);
+    const std::string digits = std::to_string(mostRows);
+    return Joined({u"Η επιλογή '--const' δίνεται έως ", u16string(digits.begin(), digits.end()),
+                   u" φορές, όσες οι γραμμές του πίνακα σταθερών."});
 }
 
-inline QString ConstantWithoutEquals(const QString &definition)
+inline u16string ConstantWithoutEquals(u16string_view definition)
 {
-    return u"Η επιλογή '--const' θέλει NAME=VALUE, όχι '"_s + definition + u"'."_s;
+    return Joined({u"Η επιλογή '--const' θέλει NAME=VALUE, όχι '", definition, u"'."});
 }
 
 // `refusal` is the core's reason, without its full stop.
-inline QString NotARate(const QString &value, const QString &refusal)
+inline u16string NotARate(u16string_view value, u16string_view refusal)
 {
-    return u"Η τιμή της επιλογής '--rate' δεν είναι επιτόκιο: '"_s + value + u"'. "_s + refusal + u"."_s;
+    return Joined({u"Η τιμή της επιλογής '--rate' δεν είναι επιτόκιο: '", value, u"'. ", refusal, u"."});
 }
 
-inline QString UnexpectedArgument(const QString &argument)
+inline u16string UnexpectedArgument(u16string_view argument)
 {
-    return u"Απρόσμενο όρισμα '"_s + argument + u"'. Μια παράσταση δίνεται με την επιλογή --eval."_s;
+    return Joined({u"Απρόσμενο όρισμα '", argument, u"'. Μια παράσταση δίνεται με την επιλογή --eval."});
 }
 
-inline QString UnknownMarks(const QString &name)
+inline u16string UnknownMarks(u16string_view name)
 {
-    return u"Η επιλογή '--marks' δέχεται greek ή english, όχι '"_s + name + u"'."_s;
+    return Joined({u"Η επιλογή '--marks' δέχεται greek ή english, όχι '", name, u"'."});
 }
 
-inline QString NoCommand()
+inline u16string NoCommand()
 {
-    return u"Δώστε μία από τις επιλογές --eval, --table ή --batch."_s;
+    return u"Δώστε μία από τις επιλογές --eval, --table ή --batch.";
 }
 
-inline QString SeveralCommands()
+inline u16string SeveralCommands()
 {
-    return u"Οι επιλογές --eval, --table και --batch δεν δίνονται μαζί."_s;
+    return u"Οι επιλογές --eval, --table και --batch δεν δίνονται μαζί.";
 }
 
-inline QString TableWithoutAges()
+inline u16string TableWithoutAges()
 {
-    return u"Η επιλογή '--table' θέλει και τις '--from' και '--to'."_s;
+    return u"Η επιλογή '--table' θέλει και τις '--from' και '--to'.";
 }
 
-inline QString AgesWithoutTable()
+inline u16string AgesWithoutTable()
 {
-    return u"Οι επιλογές '--from', '--to' και '--step' δίνονται μόνο με την '--table'."_s;
+    return u"Οι επιλογές '--from', '--to' και '--step' δίνονται μόνο με την '--table'.";
 }
 
 // After every refusal of the options.
-inline QString SeeHelp()
+inline u16string SeeHelp()
 {
-    return u"Δείτε: dalvino --help"_s;
+    return u"Δείτε: dalvino --help";
 }
 
 // A life-table file.
 
 // `refusal` is the core's reason, without its full stop.
-inline QString LifeTableRefused(const QString &name, const QString &refusal)
+inline u16string LifeTableRefused(u16string_view name, u16string_view refusal)
 {
-    return u"Ο πίνακας '"_s + name + u"' δεν έγινε δεκτός: "_s + refusal + u"."_s;
+    return Joined({u"Ο πίνακας '", name, u"' δεν έγινε δεκτός: ", refusal, u"."});
 }
 
-inline QString LifeTableFileMissing(const QString &path)
+inline u16string LifeTableFileMissing(u16string_view path)
 {
-    return u"Το αρχείο '"_s + path + u"' δεν υπάρχει."_s;
+    return Joined({u"Το αρχείο '", path, u"' δεν υπάρχει."});
 }
 
-inline QString LifeTableFileNotRegular(const QString &path)
+inline u16string LifeTableFileNotRegular(u16string_view path)
 {
-    return u"Το αρχείο '"_s + path + u"' δεν διαβάζεται: γίνεται δεκτό μόνο κανονικό αρχείο έως 64 KiB."_s;
+    return Joined({u"Το αρχείο '", path, u"' δεν διαβάζεται: γίνεται δεκτό μόνο κανονικό αρχείο έως 64 KiB."});
 }
 
 // The window program, in UTF-8 for the standard error of a process about

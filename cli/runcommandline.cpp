@@ -7,15 +7,12 @@
 #include "cli/messages.h"
 #include "cli/standardstreams.h"
 #include "cli/streammessages.h"
-#include "cli/systemmarks.h"
-
-#include <QCoreApplication>
+#include "cli/environmentmarks.h"
+#include "cli/utf8text.h"
 
 #include <algorithm>
 
 namespace dalvino::cli {
-
-using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -29,10 +26,10 @@ int RunParsed(const ParsedCommandLine &parsed, ByteSource &in, CommandOutput &ou
     const auto &options = std::get<CommandLineOptions>(parsed);
     switch (options.command) {
     case Command::Help:
-        output.Text(HelpText().toUtf8());
+        output.Text(ToUtf8(HelpText()));
         return kExitSuccess;
     case Command::Version:
-        output.Value(u"dalvino "_s + QStringLiteral(DALVINO_VERSION));
+        output.Value(FromUtf8("dalvino " DALVINO_VERSION));
         return kExitSuccess;
     case Command::Eval:
         return RunEval(options, output);
@@ -46,10 +43,10 @@ int RunParsed(const ParsedCommandLine &parsed, ByteSource &in, CommandOutput &ou
 
 } // namespace
 
-int RunCommandLine(const QStringList &arguments, ByteSource &in, ByteSink &out, ByteSink &err)
+int RunCommandLine(const std::vector<std::u16string> &arguments, ByteSource &in, ByteSink &out, ByteSink &err)
 {
     CommandOutput output(out, err);
-    int status = RunParsed(ParseCommandLine(arguments, SystemRegionalMarks()), in, output);
+    int status = RunParsed(ParseCommandLine(arguments, EnvironmentRegionalMarks()), in, output);
     // As the standard tools do: values that did not reach their file or pipe
     // are a failure, never a quiet success.
     if (!output.Flush()) {
@@ -63,13 +60,14 @@ int RunCommandLine(const QStringList &arguments, ByteSource &in, ByteSink &out, 
 
 int RunCommandLineProgram(int argc, char *argv[])
 {
-    const QCoreApplication application(argc, argv);
-    QCoreApplication::setApplicationName(u"dalvino"_s);
-    QCoreApplication::setApplicationVersion(QStringLiteral(DALVINO_VERSION));
+    std::vector<std::u16string> arguments;
+    arguments.reserve(std::size_t(argc));
+    for (int at = 0; at < argc; ++at)
+        arguments.push_back(FromUtf8(argv[at]));
     StandardInput in;
     StandardOutput out(StandardStream::Output);
     StandardOutput err(StandardStream::Error);
-    return RunCommandLine(QCoreApplication::arguments(), in, out, err);
+    return RunCommandLine(arguments, in, out, err);
 }
 
 } // namespace dalvino::cli

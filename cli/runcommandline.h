@@ -2,7 +2,8 @@
 
 #include "cli/bytestreams.h"
 
-#include <QStringList>
+#include <string>
+#include <vector>
 
 namespace dalvino::cli {
 
@@ -11,7 +12,7 @@ namespace dalvino::cli {
 // returns the exit status (see exitstatus.h). A write to `out` or a read of
 // `in` that fails is reported on `err` and gives status 1. `arguments`
 // begin with the program's name. No log file is written.
-int RunCommandLine(const QStringList &arguments, ByteSource &in, ByteSink &out, ByteSink &err);
+int RunCommandLine(const std::vector<std::u16string> &arguments, ByteSource &in, ByteSink &out, ByteSink &err);
 
 // The same on the process's standard streams, with an application object of
 // its own; for main() when arguments are given.

@@ -1,17 +1,18 @@
 #pragma once
 
-// What the command line says when its standard input or output fails.
+// What the command line and the batch driver say when a standard stream
+// fails.
 
 #include "cli/bytestreams.h"
 
-#include <QString>
+#include <string>
 
 namespace dalvino::cli {
 
 // "Η τυπική έξοδος δεν γράφτηκε: …" with the reason.
-QString OutputFailureMessage(const StreamFailure &failure);
+std::u16string OutputFailureMessage(const StreamFailure &failure);
 
 // "Η τυπική είσοδος δεν διαβάστηκε: …" with the reason.
-QString InputFailureMessage(const StreamFailure &failure);
+std::u16string InputFailureMessage(const StreamFailure &failure);
 
 } // namespace dalvino::cli

@@ -1,7 +1,7 @@
 #include "web/batchoutput.h"
 
 #include "cli/visibletext.h"
-#include "web/utf8text.h"
+#include "cli/utf8text.h"
 
 #include <string>
 

@@ -3,11 +3,11 @@
 #include "calculator/calculator.h"
 #include "cli/exitstatus.h"
 #include "cli/linereader.h"
+#include "cli/streammessages.h"
+#include "cli/utf8text.h"
 #include "cli/visibletext.h"
 #include "web/batchoptions.h"
 #include "web/batchoutput.h"
-#include "web/streammessages.h"
-#include "web/utf8text.h"
 
 #include <algorithm>
 #include <cstdint>

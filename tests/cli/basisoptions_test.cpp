@@ -4,6 +4,7 @@
 #include "calculator/calculator.h"
 #include "cli/exitstatus.h"
 #include "cli/lifetablefileread.h"
+#include "cli/arguments.h"
 #include "cli/memorystreams.h"
 #include "cli/runcommandline.h"
 #include "cli/utf16.h"
@@ -37,7 +38,7 @@ RunOutcome RunWith(const QStringList &options, const QString &marks = u"english"
     std::string errBytes;
     test::RecordingSink out(outBytes);
     test::RecordingSink err(errBytes);
-    const int status = RunCommandLine(QStringList{u"dalvino"_s, u"--marks"_s, marks} + options, in, out, err);
+    const int status = RunCommandLine(test::Arguments(QStringList{u"dalvino"_s, u"--marks"_s, marks} + options), in, out, err);
     return {status, QString::fromStdString(outBytes), QString::fromStdString(errBytes)};
 }
 
@@ -109,8 +110,8 @@ TEST_F(BasisOptions, AppliesToEveryCommand)
     test::PiecewiseSource in(std::vector<std::string>{"D(21)\nl(19)\n"});
     std::string outBytes, errBytes;
     test::RecordingSink out(outBytes), err(errBytes);
-    const int status = RunCommandLine(QStringList{u"dalvino"_s, u"--marks"_s, u"english"_s} + onBasis
-                                          + QStringList{u"--batch"_s},
+    const int status = RunCommandLine(test::Arguments(QStringList{u"dalvino"_s, u"--marks"_s, u"english"_s} + onBasis
+                                                         + QStringList{u"--batch"_s}),
                                       in, out, err);
     EXPECT_EQ(status, kExitFailure); // age 19 is not in the table
     EXPECT_EQ(QString::fromStdString(outBytes), CoreValue(u"D(21)", basis) + u"\n"_s);

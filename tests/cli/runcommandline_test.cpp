@@ -2,6 +2,7 @@
 #include "cli/exitstatus.h"
 #include "cli/linereader.h"
 #include "cli/runcommandline.h"
+#include "cli/arguments.h"
 #include "cli/memorystreams.h"
 #include "support/evalharness.h"
 
@@ -34,7 +35,7 @@ RunOutcome RunWith(const QStringList &options, const QByteArray &input = {})
     std::string errBytes;
     test::RecordingSink out(outBytes);
     test::RecordingSink err(errBytes);
-    const int status = RunCommandLine(QStringList{u"dalvino"_s} + options, in, out, err);
+    const int status = RunCommandLine(test::Arguments(QStringList{u"dalvino"_s} + options), in, out, err);
     return {status, QString::fromStdString(outBytes), QString::fromStdString(errBytes)};
 }
 
@@ -240,7 +241,7 @@ TEST(CommandLineStreams, AnswersEachLineBeforeWaitingForTheNext)
     SharedTerminal terminal;
     std::vector<std::string> shownWhileWaiting;
     in.onWait = [&] { shownWhileWaiting.push_back(terminal.shown); };
-    const int status = RunCommandLine({u"dalvino"_s, u"--batch"_s}, in, terminal.out, terminal.err);
+    const int status = RunCommandLine(test::Arguments({u"dalvino"_s, u"--batch"_s}), in, terminal.out, terminal.err);
     EXPECT_EQ(status, kExitFailure);
     const std::string failure = QString(u"line 2: Διαίρεση με το μηδέν\n"_s).toStdString();
     // A line cut in two waits for its end; nothing new is answered meanwhile.
@@ -253,7 +254,7 @@ TEST(CommandLineStreams, KeepsValuesAndMessagesInTheirOrder)
 {
     test::PiecewiseSource in({"2+3\nfoo\n4\n"});
     SharedTerminal terminal;
-    EXPECT_EQ(RunCommandLine({u"dalvino"_s, u"--batch"_s}, in, terminal.out, terminal.err), kExitFailure);
+    EXPECT_EQ(RunCommandLine(test::Arguments({u"dalvino"_s, u"--batch"_s}), in, terminal.out, terminal.err), kExitFailure);
     EXPECT_EQ(QString::fromStdString(terminal.shown),
               u"5\n\nline 2: Σφάλμα στον υπολογισμό της 'foo' ως σταθεράς.\n4\n"_s);
     // The values before the message in one write, the rest in another.
@@ -271,8 +272,8 @@ TEST(CommandLineStreams, WritesValuesInBlocks)
     std::string errBytes;
     test::RecordingSink out(outBytes);
     test::RecordingSink err(errBytes);
-    const int status = RunCommandLine({u"dalvino"_s, u"--table"_s, u"x"_s, u"--from"_s, u"-32768"_s, u"--to"_s,
-                                       u"-22769"_s},
+    const int status = RunCommandLine(test::Arguments({u"dalvino"_s, u"--table"_s, u"x"_s, u"--from"_s, u"-32768"_s, u"--to"_s,
+                                       u"-22769"_s}),
                                       noInput, out, err);
     EXPECT_EQ(status, kExitSuccess);
     EXPECT_EQ(outBytes, expected);
@@ -289,7 +290,7 @@ TEST(CommandLineStreams, WritesValuesInBlocks)
     test::PiecewiseSource file({lines});
     std::string batchBytes;
     test::RecordingSink batchOut(batchBytes);
-    EXPECT_EQ(RunCommandLine({u"dalvino"_s, u"--batch"_s}, file, batchOut, err), kExitSuccess);
+    EXPECT_EQ(RunCommandLine(test::Arguments({u"dalvino"_s, u"--batch"_s}), file, batchOut, err), kExitSuccess);
     EXPECT_EQ(batchBytes.size(), 2000u);
     EXPECT_EQ(batchOut.writes, (std::vector<std::size_t>{2000}));
 }
@@ -303,7 +304,7 @@ TEST(CommandLineStreams, ReadsLinesAcrossReadsOfAnyLength)
     std::string errBytes;
     test::RecordingSink out(outBytes);
     test::RecordingSink err(errBytes);
-    EXPECT_EQ(RunCommandLine({u"dalvino"_s, u"--batch"_s}, in, out, err), kExitSuccess);
+    EXPECT_EQ(RunCommandLine(test::Arguments({u"dalvino"_s, u"--batch"_s}), in, out, err), kExitSuccess);
     EXPECT_EQ(outBytes, "1\n6\n7\n");
     EXPECT_EQ(errBytes, "");
 }
@@ -331,7 +332,7 @@ TEST(CommandLineStreams, ReportsOutputThatCouldNotBeWritten)
         std::string errBytes;
         test::RecordingSink out(outBytes, c.room);
         test::RecordingSink err(errBytes);
-        EXPECT_EQ(RunCommandLine(QStringList{u"dalvino"_s} + c.options, in, out, err), kExitFailure);
+        EXPECT_EQ(RunCommandLine(test::Arguments(QStringList{u"dalvino"_s} + c.options), in, out, err), kExitFailure);
         EXPECT_EQ(errBytes, noSpace);
         EXPECT_EQ(outBytes.size(), c.room);
         // Nothing more is tried once a write has failed.
@@ -363,7 +364,7 @@ TEST(CommandLineStreams, ReportsInputThatCouldNotBeRead)
         std::string errBytes;
         test::RecordingSink out(outBytes);
         test::RecordingSink err(errBytes);
-        EXPECT_EQ(RunCommandLine({u"dalvino"_s, u"--batch"_s}, in, out, err), kExitFailure);
+        EXPECT_EQ(RunCommandLine(test::Arguments({u"dalvino"_s, u"--batch"_s}), in, out, err), kExitFailure);
         EXPECT_EQ(outBytes, c.out);
         EXPECT_EQ(QString::fromStdString(errBytes), c.err);
     }
@@ -388,7 +389,7 @@ TEST(CommandLineStreams, AMessageThatCannotBeWrittenStillFailsTheRun)
         std::string errBytes;
         test::RecordingSink out(outBytes);
         test::RecordingSink err(errBytes, 0);
-        EXPECT_EQ(RunCommandLine(QStringList{u"dalvino"_s} + c.options, in, out, err), c.status);
+        EXPECT_EQ(RunCommandLine(test::Arguments(QStringList{u"dalvino"_s} + c.options), in, out, err), c.status);
     }
 }
 

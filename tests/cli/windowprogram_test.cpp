@@ -162,7 +162,7 @@ TEST_F(WindowProgramTest, TheWindowIsFoundFromTheCommandsOwnPlaceOrItsAbsenceIsR
                                + u"\nΗ γραμμή εντολών δουλεύει και χωρίς αυτό: dalvino --help\n"_s);
 }
 
-TEST_F(WindowProgramTest, ACommandLoadsQtCoreButNoWindowLibrary)
+TEST_F(WindowProgramTest, ACommandLoadsNoQtLibrary)
 {
     // The dynamic loader names every library it opens, the ones a plugin
     // would bring in later included.
@@ -170,9 +170,10 @@ TEST_F(WindowProgramTest, ACommandLoadsQtCoreButNoWindowLibrary)
                              scratch.path());
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, u"5\n"_s);
-    EXPECT_TRUE(run.err.contains(u"file=libQt6Core.so"_s)) << run.err.toStdString();
-    for (const QString &library : {u"libQt6Gui"_s, u"libQt6Widgets"_s, u"libQt6Charts"_s, u"libxcb"_s, u"libGL"_s})
-        EXPECT_FALSE(run.err.contains(library)) << library.toStdString();
+    // The loader did report: the C library is always opened.
+    EXPECT_TRUE(run.err.contains(u"file=libc.so"_s)) << run.err.toStdString();
+    for (const QString &library : {u"libQt6"_s, u"libxcb"_s, u"libGL"_s, u"libicu"_s})
+        EXPECT_FALSE(run.err.contains(library)) << library.toStdString() << "\n" << run.err.toStdString();
 }
 
 } // namespace

@@ -88,14 +88,13 @@ value=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
   "$program" --marks english --eval '1000*D(13)/D(10)') \
   || fail "the packaged dalvino --eval failed"
 [ "$value" = 881.569240939108 ] || fail "the packaged dalvino --eval printed '$value'"
-# A command maps no library of the window: the loader names every library it
+# A command maps no Qt library at all: the loader names every library it
 # opens, those a plugin would bring in later included.
 loaded=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LD_DEBUG=files \
   "$program" --eval 2+3 2>&1 >/dev/null) || fail "the packaged dalvino --eval 2+3 failed"
-printf '%s\n' "$loaded" | grep -q 'file=libQt6Core\.so' || fail "LD_DEBUG shows no libQt6Core: $loaded"
-for library in libQt6Widgets libQt6Gui libQt6Charts; do
-  if printf '%s\n' "$loaded" | grep -q "file=$library"; then fail "dalvino --eval loads $library"; fi
-done
+printf '%s\n' "$loaded" | grep -q 'file=libc\.so' || fail "LD_DEBUG shows no libc: $loaded"
+if printf '%s\n' "$loaded" | grep -q 'file=libQt6'; then fail "dalvino --eval loads Qt: $loaded"; fi
+if ldd "$program" | grep -q 'libQt6'; then fail "dalvino links Qt: $(ldd "$program")"; fi
 
 # Without options the command hands over to the window program in libexec,
 # found from its own place, as packaged and as installed into a prefix of

@@ -33,16 +33,15 @@ const RegionalMarks kSystemMarks = RegionalMarks::English();
 void ExpectAsOnTheDesktop(const Arguments &arguments)
 {
     SCOPED_TRACE(Shown(arguments));
-    QStringList desktopArguments{QStringLiteral("dalvino")};
-    for (const std::u16string &argument : arguments)
-        desktopArguments.append(QString::fromStdU16String(argument));
+    std::vector<std::u16string> desktopArguments{u"dalvino"};
+    desktopArguments.insert(desktopArguments.end(), arguments.begin(), arguments.end());
     const cli::ParsedCommandLine desktop = cli::ParseCommandLine(desktopArguments, kSystemMarks);
     const ParsedBatchOptions web = ParseBatchOptions(arguments);
 
     if (const auto *refused = std::get_if<cli::UsageError>(&desktop)) {
         const auto *webRefused = std::get_if<BatchUsageError>(&web);
-        ASSERT_NE(webRefused, nullptr) << "the desktop refuses: " << refused->message.toStdString();
-        EXPECT_EQ(QString::fromStdU16String(webRefused->message), refused->message);
+        ASSERT_NE(webRefused, nullptr) << "the desktop refuses: " << QString::fromStdU16String(refused->message).toStdString();
+        EXPECT_EQ(QString::fromStdU16String(webRefused->message), QString::fromStdU16String(refused->message));
         return;
     }
     const auto &options = std::get<cli::CommandLineOptions>(desktop);

@@ -37,9 +37,8 @@ struct Streams {
 
 Run RunDesktop(const std::vector<std::u16string> &arguments, const Streams &streams)
 {
-    QStringList list{QStringLiteral("dalvino")};
-    for (const std::u16string &argument : arguments)
-        list.append(QString::fromStdU16String(argument));
+    std::vector<std::u16string> list{u"dalvino"};
+    list.insert(list.end(), arguments.begin(), arguments.end());
     Run run;
     PiecewiseSource in(streams.pieces, streams.readFailure);
     RecordingSink out(run.out, streams.outCapacity);

@@ -3,7 +3,7 @@
 // its constants rows as NAME=VALUE lines, the arguments of --const.
 
 #include "bench/cases.h"
-#include "web/utf8text.h"
+#include "cli/utf8text.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -29,7 +29,7 @@ bool HoldsLineBreak(std::u16string_view text)
 
 int main(int argc, char *argv[])
 {
-    using dalvino::web::ToUtf8;
+    using dalvino::ToUtf8;
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s DIRECTORY\n", argv[0]);
         return 2;

@@ -1,7 +1,6 @@
-#include "cli/boundedread.h"
+#include "cli/regularfile.h"
 
-#include <QFile>
-
+#include <algorithm>
 #include <cerrno>
 
 #include <fcntl.h>
@@ -34,13 +33,13 @@ private:
 
 // Reads up to `limit` bytes; one byte more than allowed is enough to know
 // that the file grew past the bound after it was measured.
-bool ReadUpTo(int descriptor, qint64 limit, QByteArray &bytes)
+bool ReadUpTo(int descriptor, std::int64_t limit, std::string &bytes)
 {
-    constexpr qint64 kChunk = 64 * 1024;
-    while (bytes.size() < limit) {
-        const qsizetype start = bytes.size();
-        const qint64 wanted = std::min(kChunk, limit - start);
-        bytes.resize(start + wanted);
+    constexpr std::int64_t kChunk = 64 * 1024;
+    while (std::int64_t(bytes.size()) < limit) {
+        const std::size_t start = bytes.size();
+        const std::int64_t wanted = std::min(kChunk, limit - std::int64_t(start));
+        bytes.resize(start + std::size_t(wanted));
         const ssize_t got = ::read(descriptor, bytes.data() + start, std::size_t(wanted));
         if (got < 0 && errno == EINTR) {
             bytes.resize(start);
@@ -48,7 +47,7 @@ bool ReadUpTo(int descriptor, qint64 limit, QByteArray &bytes)
         }
         if (got < 0)
             return false;
-        bytes.resize(start + got);
+        bytes.resize(start + std::size_t(got));
         if (got == 0)
             break;
     }
@@ -57,19 +56,18 @@ bool ReadUpTo(int descriptor, qint64 limit, QByteArray &bytes)
 
 } // namespace
 
-BoundedRead ReadRegularFile(const QString &path, qint64 maxBytes)
+RegularFileRead ReadWholeRegularFile(const std::string &path, std::int64_t maxBytes)
 {
-    const QByteArray name = QFile::encodeName(path);
-    const Descriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.value() < 0)
-        return {errno == ENOENT ? BoundedRead::Outcome::Missing : BoundedRead::Outcome::Refused, {}};
+        return {errno == ENOENT ? RegularFileRead::Outcome::Missing : RegularFileRead::Outcome::Refused, {}};
     struct stat status {};
     if (::fstat(file.value(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > maxBytes)
-        return {BoundedRead::Outcome::Refused, {}};
-    BoundedRead read{BoundedRead::Outcome::Read, {}};
-    read.bytes.reserve(qsizetype(status.st_size));
-    if (!ReadUpTo(file.value(), maxBytes + 1, read.bytes) || read.bytes.size() > maxBytes)
-        return {BoundedRead::Outcome::Refused, {}};
+        return {RegularFileRead::Outcome::Refused, {}};
+    RegularFileRead read{RegularFileRead::Outcome::Read, {}};
+    read.bytes.reserve(std::size_t(status.st_size));
+    if (!ReadUpTo(file.value(), maxBytes + 1, read.bytes) || std::int64_t(read.bytes.size()) > maxBytes)
+        return {RegularFileRead::Outcome::Refused, {}};
     return read;
 }
 

@@ -1,6 +1,6 @@
-#include "web/utf8text.h"
+#include "cli/utf8text.h"
 
-namespace dalvino::web {
+namespace dalvino {
 
 namespace {
 
@@ -139,4 +139,4 @@ std::string ToUtf8(std::u16string_view text)
     return bytes;
 }
 
-} // namespace dalvino::web
+} // namespace dalvino

@@ -2,7 +2,7 @@
 // conversions; they must give Qt's answers byte for byte, or the desktop and
 // the web build would calculate different texts from the same line.
 
-#include "web/utf8text.h"
+#include "cli/utf8text.h"
 
 #include <QByteArray>
 #include <QString>
@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace dalvino::web {
+namespace dalvino {
 namespace {
 
 std::u16string QtFromUtf8(const std::string &bytes)
@@ -122,4 +122,4 @@ TEST(Utf8Text, KeepsEveryCharacterOfTheGreekTextsThroughBothWays)
 }
 
 } // namespace
-} // namespace dalvino::web
+} // namespace dalvino
