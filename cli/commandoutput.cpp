@@ -9,18 +9,23 @@ namespace dalvino::cli {
 
 namespace {
 
-std::string VisibleLine(std::u16string_view text)
+// Appends `text` and its line end to `bytes`, in UTF-8, with control
+// characters shown as escapes.
+void AppendVisibleLine(std::u16string_view text, std::string &bytes)
 {
-    std::string bytes = std::ranges::any_of(text, IsShownAsEscape) ? ToUtf8(VisibleText(text)) : ToUtf8(text);
+    if (std::ranges::any_of(text, IsShownAsEscape))
+        AppendUtf8(VisibleText(text), bytes);
+    else
+        AppendUtf8(text, bytes);
     bytes.push_back('\n');
-    return bytes;
 }
 
 } // namespace
 
-CommandOutput::CommandOutput(ByteSink &out, ByteSink &err)
+CommandOutput::CommandOutput(ByteSink &out, ByteSink &err, MessagePacing pacing)
     : values_(out)
-    , err_(err)
+    , messages_(err)
+    , pacing_(pacing)
 {
 }
 
@@ -30,13 +35,15 @@ void CommandOutput::Value(std::u16string_view line)
     // are, shows nothing as an escape and is its own UTF-8, so it goes to
     // the block through a buffer kept for the next line.
     if (std::ranges::all_of(line, [](char16_t unit) { return unit >= 0x20 && unit < 0x7F; })) {
-        ascii_.resize(line.size());
-        std::ranges::transform(line, ascii_.begin(), [](char16_t unit) { return static_cast<char>(unit); });
-        ascii_ += '\n';
-        values_.Write(ascii_);
+        line_.resize(line.size());
+        std::ranges::transform(line, line_.begin(), [](char16_t unit) { return static_cast<char>(unit); });
+        line_ += '\n';
+        values_.Write(line_);
         return;
     }
-    values_.Write(VisibleLine(line));
+    line_.clear();
+    AppendVisibleLine(line, line_);
+    values_.Write(line_);
 }
 
 void CommandOutput::Text(std::string_view bytes)
@@ -46,14 +53,20 @@ void CommandOutput::Text(std::string_view bytes)
 
 void CommandOutput::Message(std::u16string_view line)
 {
-    values_.Flush();
-    if (err_.WriteAll(VisibleLine(line)))
-        messageFailed_ = true;
+    if (pacing_ == MessagePacing::AtOnce)
+        values_.Flush();
+    line_.clear();
+    AppendVisibleLine(line, line_);
+    messages_.Write(line_);
+    if (pacing_ == MessagePacing::AtOnce)
+        messages_.Flush();
 }
 
 bool CommandOutput::Flush()
 {
-    return values_.Flush();
+    const bool written = values_.Flush();
+    messages_.Flush();
+    return written;
 }
 
 } // namespace dalvino::cli

@@ -43,14 +43,16 @@ int RunParsed(const ParsedCommandLine &parsed, ByteSource &in, CommandOutput &ou
 
 } // namespace
 
-int RunCommandLine(const std::vector<std::u16string> &arguments, ByteSource &in, ByteSink &out, ByteSink &err)
+int RunCommandLine(const std::vector<std::u16string> &arguments, ByteSource &in, ByteSink &out, ByteSink &err,
+                   MessagePacing pacing)
 {
-    CommandOutput output(out, err);
+    CommandOutput output(out, err, pacing);
     int status = RunParsed(ParseCommandLine(arguments, EnvironmentRegionalMarks()), in, output);
     // As the standard tools do: values that did not reach their file or pipe
     // are a failure, never a quiet success.
     if (!output.Flush()) {
         output.Message(OutputFailureMessage(*output.outputFailure()));
+        output.Flush();
         status = std::max<int>(status, kExitFailure);
     }
     if (output.messageFailed())
@@ -67,7 +69,10 @@ int RunCommandLineProgram(int argc, char *argv[])
     StandardInput in;
     StandardOutput out(StandardStream::Output);
     StandardOutput err(StandardStream::Error);
-    return RunCommandLine(arguments, in, out, err);
+    // A batch with its messages in a file of their own pays no write for
+    // each failing line.
+    const MessagePacing pacing = StandardErrorGoesElsewhere() ? MessagePacing::InBlocks : MessagePacing::AtOnce;
+    return RunCommandLine(arguments, in, out, err, pacing);
 }
 
 } // namespace dalvino::cli

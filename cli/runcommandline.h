@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/bytestreams.h"
+#include "cli/commandoutput.h"
 
 #include <string>
 #include <vector>
@@ -11,11 +12,13 @@ namespace dalvino::cli {
 // options, calculates, writes values to `out` and messages to `err`, and
 // returns the exit status (see exitstatus.h). A write to `out` or a read of
 // `in` that fails is reported on `err` and gives status 1. `arguments`
-// begin with the program's name. No log file is written.
-int RunCommandLine(const std::vector<std::u16string> &arguments, ByteSource &in, ByteSink &out, ByteSink &err);
+// begin with the program's name. No log file is written. `pacing` says when
+// messages are written (see commandoutput.h).
+int RunCommandLine(const std::vector<std::u16string> &arguments, ByteSource &in, ByteSink &out, ByteSink &err,
+                   MessagePacing pacing = MessagePacing::AtOnce);
 
-// The same on the process's standard streams, with an application object of
-// its own; for main() when arguments are given.
+// The same on the process's standard streams; for main() when arguments are
+// given.
 int RunCommandLineProgram(int argc, char *argv[]);
 
 } // namespace dalvino::cli

@@ -29,4 +29,9 @@ private:
     StandardStream stream_;
 };
 
+// True when standard error goes to a place of its own: not a terminal, and
+// not the file, pipe or device that standard output goes to. Whoever reads
+// it then cannot see in what order the two were written.
+bool StandardErrorGoesElsewhere();
+
 } // namespace dalvino::cli

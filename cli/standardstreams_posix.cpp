@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace dalvino::cli {
@@ -98,6 +99,17 @@ std::optional<StreamFailure> StandardOutput::WriteAll(std::string_view bytes)
         return FailureOf(code);
     }
     return std::nullopt;
+}
+
+bool StandardErrorGoesElsewhere()
+{
+    struct stat output {};
+    struct stat error {};
+    if (::fstat(STDOUT_FILENO, &output) != 0 || ::fstat(STDERR_FILENO, &error) != 0)
+        return false;
+    if (::isatty(STDERR_FILENO))
+        return false;
+    return output.st_dev != error.st_dev || output.st_ino != error.st_ino;
 }
 
 } // namespace dalvino::cli

@@ -70,23 +70,25 @@ Sequence SequenceAt(std::string_view bytes, std::size_t at)
     return {length, code};
 }
 
-void AppendUtf8(std::string &bytes, char32_t code)
+// Writes the code point at `out`, returning the position after it.
+char *PutUtf8(char *out, char32_t code)
 {
     if (code < 0x80) {
-        bytes.push_back(char(code));
+        *out++ = char(code);
     } else if (code < 0x800) {
-        bytes.push_back(char(0xC0 | (code >> 6)));
-        bytes.push_back(char(0x80 | (code & 0x3F)));
+        *out++ = char(0xC0 | (code >> 6));
+        *out++ = char(0x80 | (code & 0x3F));
     } else if (code < 0x10000) {
-        bytes.push_back(char(0xE0 | (code >> 12)));
-        bytes.push_back(char(0x80 | ((code >> 6) & 0x3F)));
-        bytes.push_back(char(0x80 | (code & 0x3F)));
+        *out++ = char(0xE0 | (code >> 12));
+        *out++ = char(0x80 | ((code >> 6) & 0x3F));
+        *out++ = char(0x80 | (code & 0x3F));
     } else {
-        bytes.push_back(char(0xF0 | (code >> 18)));
-        bytes.push_back(char(0x80 | ((code >> 12) & 0x3F)));
-        bytes.push_back(char(0x80 | ((code >> 6) & 0x3F)));
-        bytes.push_back(char(0x80 | (code & 0x3F)));
+        *out++ = char(0xF0 | (code >> 18));
+        *out++ = char(0x80 | ((code >> 12) & 0x3F));
+        *out++ = char(0x80 | ((code >> 6) & 0x3F));
+        *out++ = char(0x80 | (code & 0x3F));
     }
+    return out;
 }
 
 } // namespace
@@ -117,25 +119,36 @@ std::u16string FromUtf8(std::string_view bytes)
     return text;
 }
 
-std::string ToUtf8(std::u16string_view text)
+void AppendUtf8(std::u16string_view text, std::string &bytes)
 {
-    std::string bytes;
-    bytes.reserve(text.size());
+    // Room for the longest form, three bytes a unit (a pair of surrogates
+    // takes four for two), then cut to what was written.
+    const std::size_t start = bytes.size();
+    bytes.resize(start + 3 * text.size());
+    char *const first = bytes.data() + start;
+    char *out = first;
     for (std::size_t at = 0; at < text.size(); ++at) {
         const char16_t unit = text[at];
         if (!IsSurrogate(unit)) {
-            AppendUtf8(bytes, unit);
+            out = PutUtf8(out, unit);
             continue;
         }
         const bool pairs = unit < 0xDC00 && at + 1 < text.size() && text[at + 1] >= 0xDC00 && text[at + 1] <= 0xDFFF;
         if (!pairs) {
-            bytes.push_back('?');
+            *out++ = '?';
             continue;
         }
         const char32_t code = 0x10000 + ((char32_t(unit) - 0xD800) << 10) + (char32_t(text[at + 1]) - 0xDC00);
-        AppendUtf8(bytes, code);
+        out = PutUtf8(out, code);
         ++at;
     }
+    bytes.resize(start + std::size_t(out - first));
+}
+
+std::string ToUtf8(std::u16string_view text)
+{
+    std::string bytes;
+    AppendUtf8(text, bytes);
     return bytes;
 }
 

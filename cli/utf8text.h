@@ -18,5 +18,7 @@ std::u16string FromUtf8(std::string_view bytes);
 
 // `text` in UTF-8; a surrogate without its partner is written as '?'.
 std::string ToUtf8(std::u16string_view text);
+// The same, appended to `bytes`.
+void AppendUtf8(std::u16string_view text, std::string &bytes);
 
 } // namespace dalvino

@@ -1,13 +1,9 @@
 #include "cli/visibletext.h"
 
+#include <algorithm>
 #include <string>
 
 namespace dalvino::cli {
-
-bool IsShownAsEscape(char16_t unit)
-{
-    return (unit < 0x20 && unit != u'\t') || (unit >= 0x7F && unit <= 0x9F);
-}
 
 std::u16string VisibleText(std::u16string_view text)
 {
@@ -32,7 +28,10 @@ std::u16string BatchFailureLine(std::int64_t line, std::u16string_view descripti
     std::u16string text = u"line ";
     text.append(digits.begin(), digits.end()); // ASCII digits and sign
     text += u": ";
-    text += VisibleText(description);
+    if (std::ranges::any_of(description, IsShownAsEscape))
+        text += VisibleText(description);
+    else
+        text += description;
     return text;
 }
 

@@ -17,7 +17,10 @@ namespace dalvino::cli {
 // A control character other than TAB: U+0000 to U+001F, U+007F and U+0080
 // to U+009F. No half of a surrogate pair is one, so UTF-16 units can be
 // tested one at a time.
-bool IsShownAsEscape(char16_t unit);
+constexpr bool IsShownAsEscape(char16_t unit)
+{
+    return (unit < 0x20 && unit != u'\t') || (unit >= 0x7F && unit <= 0x9F);
+}
 
 // The text with every such character written as \xHH, two upper-case
 // hexadecimal digits (ESC becomes \x1B); every other character unchanged.

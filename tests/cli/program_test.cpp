@@ -234,6 +234,8 @@ TEST_F(ProgramTest, TreatsClosedOrUnreadableStandardStreamsAsFailures)
         {"closed input, never read", "<&-", {u"--eval"_s, u"2+3"_s}, 0, "5\n", {}},
         {"closed error, nothing to say", "2>&-", {u"--eval"_s, u"2+3"_s}, 0, "5\n", {}},
         {"closed error, a failure to say", "2>&-", {u"--eval"_s, u"1/0"_s}, 1, "", {}},
+        {"error to a full disk", "2>/dev/full", {u"--eval"_s, u"1/0"_s}, 1, "", {}},
+        {"error to a full disk, nothing to say", "2>/dev/full", {u"--eval"_s, u"2+3"_s}, 0, "5\n", {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -250,6 +252,31 @@ TEST_F(ProgramTest, TreatsClosedOrUnreadableStandardStreamsAsFailures)
         EXPECT_EQ(run.out, c.out);
         EXPECT_EQ(QString::fromUtf8(run.err), c.err);
     }
+}
+
+TEST_F(ProgramTest, KeepsValuesAndMessagesInOrderWhereBothReachOneFile)
+{
+    const QByteArray input = "2+3\nfoo\n4\n1/0\n";
+    const QByteArray together = u"5\n\nline 2: Σφάλμα στον υπολογισμό της 'foo' ως σταθεράς.\n4\n\n"
+                                u"line 4: Διαίρεση με το μηδέν\n"_s.toUtf8();
+    const QString both = workingDirectory.filePath(u"both.txt"_s);
+    const Finished run = StartWith(
+        [&](QProcess &process) {
+            process.setProgram(u"/bin/sh"_s);
+            process.setArguments({u"-c"_s, u"exec \"$0\" --batch > \"$1\" 2>&1"_s, QStringLiteral(DALVINO_PROGRAM), both});
+        },
+        {}, input);
+    EXPECT_EQ(run.status, 1);
+    QFile file(both);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), together);
+
+    // Apart, each stream has its own lines, whenever they were written.
+    const Finished apart = Start({u"--batch"_s}, input);
+    EXPECT_EQ(apart.status, 1);
+    EXPECT_EQ(apart.out, "5\n\n4\n\n");
+    EXPECT_EQ(QString::fromUtf8(apart.err),
+              u"line 2: Σφάλμα στον υπολογισμό της 'foo' ως σταθεράς.\nline 4: Διαίρεση με το μηδέν\n"_s);
 }
 
 TEST_F(ProgramTest, ShowsControlCharactersOfItsInputAsEscapes)

@@ -261,6 +261,43 @@ TEST(CommandLineStreams, KeepsValuesAndMessagesInTheirOrder)
     EXPECT_EQ(terminal.out.writes, (std::vector<std::size_t>{3, 2}));
 }
 
+TEST(CommandLineStreams, KeepsMessagesInBlocksWhereTheyHaveAReaderOfTheirOwn)
+{
+    // A file of failing lines: one write for the values, one for the messages.
+    std::string lines;
+    std::string expectedErr;
+    for (int line = 1; line <= 1000; ++line) {
+        lines += "1/0\n";
+        expectedErr += "line " + std::to_string(line) + ": " + QString(u"Διαίρεση με το μηδέν"_s).toStdString() + '\n';
+    }
+    test::PiecewiseSource file({lines});
+    std::string outBytes;
+    std::string errBytes;
+    test::RecordingSink out(outBytes);
+    test::RecordingSink err(errBytes);
+    EXPECT_EQ(RunCommandLine(test::Arguments({u"dalvino"_s, u"--batch"_s}), file, out, err, MessagePacing::InBlocks),
+              kExitFailure);
+    EXPECT_EQ(outBytes, std::string(1000, '\n'));
+    EXPECT_EQ(errBytes, expectedErr);
+    EXPECT_EQ(out.writes, (std::vector<std::size_t>{1000}));
+    ASSERT_EQ(err.writes.size(), 1u);
+
+    // A program that waits for each answer still gets the message at once.
+    test::PiecewiseSource asked({"2+3\n", "1/0\n", "4\n"});
+    std::string shownOut;
+    std::string shownErr;
+    test::RecordingSink waitedOut(shownOut);
+    test::RecordingSink waitedErr(shownErr);
+    std::vector<std::pair<std::string, std::string>> shownWhileWaiting;
+    asked.onWait = [&] { shownWhileWaiting.emplace_back(shownOut, shownErr); };
+    EXPECT_EQ(RunCommandLine(test::Arguments({u"dalvino"_s, u"--batch"_s}), asked, waitedOut, waitedErr,
+                             MessagePacing::InBlocks),
+              kExitFailure);
+    const std::string failure = QString(u"line 2: Διαίρεση με το μηδέν\n"_s).toStdString();
+    EXPECT_EQ(shownWhileWaiting, (std::vector<std::pair<std::string, std::string>>{
+                                     {"5\n", ""}, {"5\n\n", failure}, {"5\n\n4\n", failure}}));
+}
+
 TEST(CommandLineStreams, WritesValuesInBlocks)
 {
     // 10000 ages: more than two blocks of output.
