@@ -28,7 +28,7 @@ std::u16string BatchFailureLine(std::int64_t line, std::u16string_view descripti
     std::u16string text = u"line ";
     text.append(digits.begin(), digits.end()); // ASCII digits and sign
     text += u": ";
-    if (std::ranges::any_of(description, IsShownAsEscape))
+    if (std::any_of(description.begin(), description.end(), IsShownAsEscape))
         text += VisibleText(description);
     else
         text += description;
