@@ -2,6 +2,7 @@
 // outcome checked against what a user may ever be shown. The input layout is
 // that of fuzz/requestinput.h.
 
+#include "calculator/basistext.h"
 #include "calculator/calculator.h"
 #include "fuzz/requestinput.h"
 #include "numeric/calcerror.h"
@@ -230,12 +231,17 @@ void CheckLog(const Input &input, const CalculationOutcome &outcome, const Recor
             Fail("a refused request that logged something", input, outcome);
         return;
     }
-    if (records.empty() || records[0] != std::pair(Text(kExpressionLabel), input.request.expressionText))
+    // A basis other than the default is named before the expression.
+    const Basis &basis = *input.request.basis;
+    const std::size_t first = basis.IsDefault() ? 0 : 1;
+    if (first == 1 && (records.empty() || records[0] != std::pair(Text(kBasisLabel), BasisText(basis, input.request.marks))))
+        Fail("the basis record missing or altered", input, outcome);
+    if (records.size() <= first || records[first] != std::pair(Text(kExpressionLabel), input.request.expressionText))
         Fail("the expression record missing or altered", input, outcome);
-    const std::size_t expected = outcome.failed ? 1 : 2;
+    const std::size_t expected = first + (outcome.failed ? 1 : 2);
     if (records.size() != expected)
         Fail("a wrong number of log records", input, outcome);
-    if (!outcome.failed && records[1] != std::pair(Text(kResultLabel), outcome.resultText))
+    if (!outcome.failed && records[first + 1] != std::pair(Text(kResultLabel), outcome.resultText))
         Fail("the result record differs from the result shown", input, outcome);
 }
 

@@ -5,8 +5,10 @@
 // Input layout:
 //   byte 0   settings: bit 0 rounds to three decimals, bit 1 takes the English
 //            marks instead of the Greek ones, bit 2 switches logging on,
-//            bits 4-6 at 6 repeat the expression 16 times, at 7 up to
-//            the length limit, so that long texts come up too but rarely.
+//            bit 3 takes a basis other than the default, bit 7 which one
+//            (the built-in table at 0 %, or a table of five ages from 20
+//            at 6 %), bits 4-6 at 6 repeat the expression 16 times, at 7 up
+//            to the length limit, so that long texts come up too but rarely.
 //   the rest fields separated by a newline byte: the expression, then up to
 //            five pairs of name and value rows. A byte 0xFF takes the next two
 //            bytes as one UTF-16 code unit, little-endian, so that any
@@ -14,11 +16,13 @@
 //            Multilingual Plane, a newline inside a field) can be written;
 //            any other byte is the code unit of the same value.
 
+#include "calculator/basistext.h"
 #include "calculator/calculator.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,6 +38,17 @@ struct Input {
     bool logging = false;
 };
 
+// The bases other than the default, made once for the whole run as the
+// window keeps the one chosen.
+inline const std::shared_ptr<const Basis> &OtherBasis(bool smallTable)
+{
+    static const std::shared_ptr<const Basis> noInterest =
+        BasisOf(DefaultBasis()->Table(), *RateFromPercent(0).rate);
+    static const std::shared_ptr<const Basis> fiveAges =
+        BasisOf(LifeTable(u"ΠΕΝΤΕ", 20, {1000, 900, 700, 400, 100}), *RateFromPercent(6).rate);
+    return smallTable ? fiveAges : noInterest;
+}
+
 inline Input Decode(const std::uint8_t *data, std::size_t size)
 {
     Input input;
@@ -43,6 +58,8 @@ inline Input Decode(const std::uint8_t *data, std::size_t size)
     input.roundMode = (settings & 1) ? RoundMode::ThreeDecimals : RoundMode::Full;
     input.request.marks = (settings & 2) ? RegionalMarks::English() : RegionalMarks::Greek();
     input.logging = (settings & 4) != 0;
+    if (settings & 8)
+        input.request.basis = OtherBasis((settings & 0x80) != 0);
     const int repeatCode = (settings >> 4) & 7;
     const std::size_t repeats = repeatCode == 7 ? kLongestBuiltText : repeatCode == 6 ? 16 : 1;
 
