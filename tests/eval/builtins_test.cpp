@@ -117,12 +117,8 @@ namespace {
 TEST(IntegerArgument, TheIntegerItselfGivesWhatItsDigitsGive)
 {
     const Constants none;
-    const auto outcome = [](auto &&compute) -> std::pair<double, std::int32_t> {
-        try {
-            return {compute(), 0};
-        } catch (const CalcError &error) {
-            return {0.0, error.number};
-        }
+    const auto outcome = [](Checked<double> computed) -> std::pair<double, std::int32_t> {
+        return {computed.value, computed.error};
     };
     const double ages[] = {0, 1, 30, 105, 106, 107, 108, 500, 32767, 32768, -1, -32768, -32769,
                            2147483647, -2147483648.0, -0.0};
@@ -134,8 +130,7 @@ TEST(IntegerArgument, TheIntegerItselfGivesWhatItsDigitsGive)
             Evaluator context(none, *DefaultBasis(), marks);
             for (const double age : ages) {
                 const std::u16string digits = TextFromNumber(age, marks);
-                EXPECT_EQ(outcome([&] { return prepared->computeAtInteger(context, age); }),
-                          outcome([&] { return prepared->compute(context, digits); }))
+                EXPECT_EQ(outcome(prepared->computeAtInteger(context, age)), outcome(prepared->compute(context, digits)))
                     << QString::fromStdU16String(builtin.name).toStdString() << "(" << age << ")";
             }
         }
