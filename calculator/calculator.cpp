@@ -13,7 +13,7 @@ namespace dalvino {
 namespace {
 
 CalculationOutcome FailedOutcome(std::u16string resultText, std::int32_t number, std::u16string description,
-                           std::optional<TextSpan> piece = std::nullopt)
+                                 std::optional<TextSpan> piece = std::nullopt)
 {
     CalculationOutcome outcome;
     outcome.resultText = std::move(resultText);

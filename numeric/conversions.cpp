@@ -240,6 +240,12 @@ WrittenIntegerRead ReadWrittenInteger(double value, RegionalMarks marks)
     if (value == std::trunc(value) && value >= std::numeric_limits<std::int32_t>::min()
         && value <= std::numeric_limits<std::int32_t>::max())
         return {value + 0.0};
+    // Below 10^9 the 15 digits resolve a millionth at least, so a value that
+    // stands farther than that from every integer is written as no integer:
+    // as 29.5, the everyday argument that is no integer, with no need to
+    // write it out either.
+    if (std::fabs(value) < 1e9 && std::fabs(value - std::nearbyint(value)) > 1e-5)
+        return {};
     const NumberRead readBack = ReadNumber(TextFromNumber(value, marks), marks);
     if (readBack.failed())
         return readBack.failure();
