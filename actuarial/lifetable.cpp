@@ -23,7 +23,7 @@ LifeTable::LifeTable(std::u16string name, std::int16_t firstAge, std::vector<dou
 void LifeTable::Store(std::int32_t age, double value)
 {
     CheckIndex(age);
-    lx_[static_cast<std::size_t>(age)] = value;
+    lx_[IndexOf(age)] = value;
     holdsBuiltin_ = false;
 }
 

@@ -7,17 +7,19 @@
 
 namespace dalvino {
 
-// A failure with the number of its standard error, whatever the type of the
-// value that it stands in for.
+// A failure with the number of its error, whatever the type of the value
+// that it stands in for.
 struct Failure {
     std::int32_t error;
 };
 
 // The outcome of a step that may fail: its value, or the number of the
-// standard error it fails with. A failing line of a batch or row of a table
-// is as common as a succeeding one, so the arithmetic and the actuarial
-// values hand their errors back as values and each step tests them; an
-// exception would cost a failure several times what its value costs.
+// error it fails with. The steps of the arithmetic and of the actuarial
+// values fail with the standard kinds, whose descriptions are fixed; the
+// evaluation keeps the description of any error of its own beside it.
+// A failing line of a batch or row of a table is as common as a succeeding
+// one, so errors travel as values and each step tests them: an exception
+// would cost a failure several times what its value costs.
 template <typename T>
 struct [[nodiscard]] Checked {
     T value{};
@@ -33,9 +35,9 @@ struct [[nodiscard]] Checked {
     Failure failure() const { return {error}; }
 };
 
-// The value, or the error raised, for a caller that lets errors travel as
-// exceptions: the throwing signatures that tests and the reading of files
-// use.
+// The value, or its error of a standard kind raised, for a caller that lets
+// errors travel as exceptions: the throwing signatures that tests and the
+// reading of the built-in table use.
 template <typename T>
 T ValueOrRaise(const Checked<T> &checked)
 {
