@@ -7,21 +7,18 @@
 
 namespace dalvino {
 
-double AnnuityValue(const Basis &basis, std::int16_t x, std::int16_t first, std::int16_t last)
+Checked<double> AnnuityValue(const Basis &basis, std::int16_t x, std::int16_t first, std::int16_t last)
 {
-    double sum = 0.0;
     // The sum to the end of the table from the age of valuation is N_x, term
     // for term.
-    if (first == x && last == basis.Omega())
-        sum = ColumnAt(basis, Column::N, x);
-    else
-        AddDiscountedLives(basis, first, last, sum);
-    return CheckedDivide(sum, ColumnAt(basis, Column::D, x));
+    const Checked<double> sum = first == x && last == basis.Omega() ? ColumnAt(basis, Column::N, x)
+                                                                    : AddDiscountedLives(basis, first, last, 0.0);
+    return DivideStep(sum, ColumnAt(basis, Column::D, x));
 }
 
 double AnnuityValue(const LifeTable &lx, std::int16_t x, std::int16_t first, std::int16_t last)
 {
-    return OnBasisOf(lx, [&](const Basis &basis) { return AnnuityValue(basis, x, first, last); });
+    return OnBasisOf(lx, [&](const Basis &basis) { return ValueOrRaise(AnnuityValue(basis, x, first, last)); });
 }
 
 } // namespace dalvino

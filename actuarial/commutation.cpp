@@ -14,138 +14,169 @@ namespace {
 
 // i + 1 for an Int16 age or loop counter; past 32767 it is an overflow.
 // The loops step once per term, so the step is kept out of a call.
-std::int16_t NextAge(std::int16_t i)
+Checked<std::int16_t> NextAge(std::int16_t i)
 {
     if (i == std::numeric_limits<std::int16_t>::max()) [[unlikely]]
-        RaiseStandard(ErrorNumber::Overflow);
+        return Failure{ErrorNumber::Overflow};
     return static_cast<std::int16_t>(i + 1);
 }
 
 } // namespace
 
-void AddDiscountedLives(const Basis &basis, std::int16_t first, std::int16_t last, double &sum)
+Checked<double> AddDiscountedLives(const Basis &basis, std::int16_t first, std::int16_t last, double sum)
 {
     const LifeTable &lx = basis.Table();
     const double factor = basis.InterestFactor();
-    double running = sum;
     // The counter is stepped in Int16 arithmetic, as every age is.
-    for (std::int16_t i = first; i <= last; i = NextAge(i)) {
-        const double lives = lx.At(i);
-        const double discount = Power(factor, i);
-        running = CheckedAdd(CheckedDivide(lives, discount), running);
+    for (std::int16_t i = first; i <= last;) {
+        const StepResult added = AddStep(DivideStep(lx.Lives(i), PowerStep(factor, i)), sum);
+        if (added.failed()) [[unlikely]]
+            return added;
+        sum = added.value;
+        const Checked<std::int16_t> next = NextAge(i);
+        if (next.failed()) [[unlikely]]
+            return next.failure();
+        i = next.value;
     }
-    sum = running;
+    return sum;
 }
 
-void AddDiscountedDeaths(const Basis &basis, std::int16_t first, std::int16_t last, double &sum)
+Checked<double> AddDiscountedDeaths(const Basis &basis, std::int16_t first, std::int16_t last, double sum)
 {
     const LifeTable &lx = basis.Table();
     const double factor = basis.InterestFactor();
-    double running = sum;
-    for (std::int16_t i = first; i <= last; i = NextAge(i)) {
-        const double lives = lx.At(i);
-        const std::int16_t next = NextAge(i);
-        const double deaths = CheckedSubtract(lives, lx.At(next));
+    for (std::int16_t i = first; i <= last;) {
+        const StepResult lives = lx.Lives(i);
+        if (lives.failed()) [[unlikely]]
+            return lives;
+        const Checked<std::int16_t> next = NextAge(i);
+        if (next.failed()) [[unlikely]]
+            return next.failure();
+        const StepResult deaths = SubtractStep(lives, lx.Lives(next.value));
         // Deaths in the year of age i are paid for at its end, age i + 1.
-        const double discount = Power(factor, next);
-        running = CheckedAdd(CheckedDivide(deaths, discount), running);
+        const StepResult added = AddStep(DivideStep(deaths, PowerStep(factor, next.value)), sum);
+        if (added.failed()) [[unlikely]]
+            return added;
+        sum = added.value;
+        i = next.value;
     }
-    sum = running;
+    return sum;
 }
 
-double DiscountedLives(const Basis &basis, std::int32_t age)
+Checked<double> DiscountedLives(const Basis &basis, std::int32_t age)
 {
-    const double lives = basis.Table().At(age);
-    return CheckedDivide(lives, Power(basis.InterestFactor(), age));
+    return DivideStep(basis.Table().Lives(age), PowerStep(basis.InterestFactor(), age));
 }
 
-double getq(const Basis &basis, std::int16_t x)
+Checked<double> getq(const Basis &basis, std::int16_t x)
 {
     const LifeTable &lx = basis.Table();
-    const std::int16_t x1 = AddInt16(x, 1);
-    lx.CheckIndex(x1);
-    lx.CheckIndex(x);
-    const double q = CheckedSubtract(1.0, CheckedDivide(lx.At(x1), lx.At(x)));
-    return RoundHalfEven(CheckedMultiply(q, 1000.0), 3);
+    const Checked<std::int16_t> x1 = AddInt16(x, 1);
+    if (x1.failed())
+        return x1.failure();
+    // The age after is tested before the age itself.
+    if (!lx.HoldsAge(x1.value) || !lx.HoldsAge(x))
+        return Failure{ErrorNumber::SubscriptOutOfRange};
+    const StepResult q = SubtractStep(1.0, DivideStep(lx.Lives(x1.value), lx.Lives(x)));
+    const StepResult perThousand = MultiplyStep(q, 1000.0);
+    if (perThousand.failed())
+        return perThousand;
+    return RoundHalfEven(perThousand.value, 3);
 }
 
-double getD(const Basis &basis, std::int16_t x)
+Checked<double> getD(const Basis &basis, std::int16_t x)
 {
     return DiscountedLives(basis, x);
 }
 
-double getN(const Basis &basis, std::int16_t x)
+Checked<double> getN(const Basis &basis, std::int16_t x)
 {
-    double sum = 0.0;
-    AddDiscountedLives(basis, x, basis.Omega(), sum);
-    return sum;
+    return AddDiscountedLives(basis, x, basis.Omega(), 0.0);
 }
 
-double getS(const Basis &basis, std::int16_t x)
+Checked<double> getS(const Basis &basis, std::int16_t x)
 {
     // One running sum over every D_j of every N_i: adding the finished N
     // values instead would round differently in the last digits.
     const std::int16_t omega = basis.Omega();
     double sum = 0.0;
-    for (std::int16_t i = x; i <= omega; i = NextAge(i))
-        AddDiscountedLives(basis, i, omega, sum);
+    for (std::int16_t i = x; i <= omega;) {
+        const Checked<double> added = AddDiscountedLives(basis, i, omega, sum);
+        if (added.failed())
+            return added;
+        sum = added.value;
+        const Checked<std::int16_t> next = NextAge(i);
+        if (next.failed())
+            return next.failure();
+        i = next.value;
+    }
     return sum;
 }
 
-double getC(const Basis &basis, std::int16_t x)
+Checked<double> getC(const Basis &basis, std::int16_t x)
 {
     const LifeTable &lx = basis.Table();
-    const double lives = lx.At(x);
+    const StepResult lives = lx.Lives(x);
+    if (lives.failed())
+        return lives;
     // x is tested before x + 1 is formed, so the last Int16 age is out of
     // range rather than an overflow.
-    const std::int16_t x1 = AddInt16(x, 1);
-    const double deaths = CheckedSubtract(lives, lx.At(x1));
-    return CheckedDivide(deaths, Power(basis.InterestFactor(), x1));
+    const Checked<std::int16_t> x1 = AddInt16(x, 1);
+    if (x1.failed())
+        return x1.failure();
+    const StepResult deaths = SubtractStep(lives, lx.Lives(x1.value));
+    return DivideStep(deaths, PowerStep(basis.InterestFactor(), x1.value));
 }
 
-double getM(const Basis &basis, std::int16_t x)
+Checked<double> getM(const Basis &basis, std::int16_t x)
 {
-    double sum = 0.0;
-    AddDiscountedDeaths(basis, x, basis.Omega(), sum);
-    return sum;
+    return AddDiscountedDeaths(basis, x, basis.Omega(), 0.0);
 }
 
-double getR(const Basis &basis, std::int16_t x)
+Checked<double> getR(const Basis &basis, std::int16_t x)
 {
     const std::int16_t omega = basis.Omega();
     double sum = 0.0;
-    for (std::int16_t i = x; i <= omega; i = NextAge(i))
-        AddDiscountedDeaths(basis, i, omega, sum);
+    for (std::int16_t i = x; i <= omega;) {
+        const Checked<double> added = AddDiscountedDeaths(basis, i, omega, sum);
+        if (added.failed())
+            return added;
+        sum = added.value;
+        const Checked<std::int16_t> next = NextAge(i);
+        if (next.failed())
+            return next.failure();
+        i = next.value;
+    }
     return sum;
 }
 
 double getq(const LifeTable &lx, std::int16_t x)
 {
-    return OnBasisOf(lx, [x](const Basis &basis) { return getq(basis, x); });
+    return OnBasisOf(lx, [x](const Basis &basis) { return ValueOrRaise(getq(basis, x)); });
 }
 double getD(const LifeTable &lx, std::int16_t x)
 {
-    return OnBasisOf(lx, [x](const Basis &basis) { return getD(basis, x); });
+    return OnBasisOf(lx, [x](const Basis &basis) { return ValueOrRaise(getD(basis, x)); });
 }
 double getN(const LifeTable &lx, std::int16_t x)
 {
-    return OnBasisOf(lx, [x](const Basis &basis) { return getN(basis, x); });
+    return OnBasisOf(lx, [x](const Basis &basis) { return ValueOrRaise(getN(basis, x)); });
 }
 double getS(const LifeTable &lx, std::int16_t x)
 {
-    return OnBasisOf(lx, [x](const Basis &basis) { return getS(basis, x); });
+    return OnBasisOf(lx, [x](const Basis &basis) { return ValueOrRaise(getS(basis, x)); });
 }
 double getC(const LifeTable &lx, std::int16_t x)
 {
-    return OnBasisOf(lx, [x](const Basis &basis) { return getC(basis, x); });
+    return OnBasisOf(lx, [x](const Basis &basis) { return ValueOrRaise(getC(basis, x)); });
 }
 double getM(const LifeTable &lx, std::int16_t x)
 {
-    return OnBasisOf(lx, [x](const Basis &basis) { return getM(basis, x); });
+    return OnBasisOf(lx, [x](const Basis &basis) { return ValueOrRaise(getM(basis, x)); });
 }
 double getR(const LifeTable &lx, std::int16_t x)
 {
-    return OnBasisOf(lx, [x](const Basis &basis) { return getR(basis, x); });
+    return OnBasisOf(lx, [x](const Basis &basis) { return ValueOrRaise(getR(basis, x)); });
 }
 
 } // namespace dalvino

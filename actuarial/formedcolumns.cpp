@@ -2,7 +2,7 @@
 
 #include "actuarial/basis.h"
 #include "actuarial/commutation.h"
-#include "numeric/calcerror.h"
+#include "numeric/checked.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,14 +11,11 @@ namespace dalvino {
 
 namespace {
 
-template <typename Compute>
-std::optional<double> ValueOrNothing(Compute compute)
+std::optional<double> ValueOrNothing(Checked<double> computed)
 {
-    try {
-        return compute();
-    } catch (const CalcError &) {
+    if (computed.failed())
         return std::nullopt;
-    }
+    return computed.value;
 }
 
 // The terms of a sum are finite, and a finite term added to an infinity
@@ -105,7 +102,7 @@ std::optional<Terms> EveryTerm(const std::vector<std::optional<double>> &column,
 
 } // namespace
 
-double FreshColumn(const Basis &basis, Column column, std::int16_t x)
+Checked<double> FreshColumn(const Basis &basis, Column column, std::int16_t x)
 {
     switch (column) {
     case Column::q:
@@ -136,7 +133,7 @@ FormedColumns::FormedColumns(const Basis &basis) : firstAge_(basis.Table().First
         values.reserve(ages);
         for (std::size_t index = 0; index < ages; ++index) {
             const auto x = std::int16_t(firstAge_ + std::int32_t(index));
-            values.push_back(ValueOrNothing([&] { return FreshColumn(basis, column, x); }));
+            values.push_back(ValueOrNothing(FreshColumn(basis, column, x)));
         }
     }
     FormSums(basis);
@@ -163,7 +160,7 @@ const FormedColumns &FormedColumns::OfBuiltinTable()
     return DefaultBasis()->Columns();
 }
 
-double ColumnAt(const Basis &basis, Column column, std::int16_t x)
+Checked<double> ColumnAt(const Basis &basis, Column column, std::int16_t x)
 {
     if (const std::optional<double> formed = basis.Columns().At(column, x))
         return *formed;
@@ -172,20 +169,12 @@ double ColumnAt(const Basis &basis, Column column, std::int16_t x)
 
 double ColumnAt(const LifeTable &lx, Column column, std::int16_t x)
 {
-    // Every column the evaluator reads comes this way, so the default
-    // basis's formed value is read without a detour.
-    if (lx.HoldsBuiltinTable()) {
-        const Basis &basis = *DefaultBasis();
-        if (const std::optional<double> formed = basis.Columns().At(column, x))
-            return *formed;
-        return FreshColumn(basis, column, x);
-    }
-    return OnBasisOf(lx, [&](const Basis &basis) { return ColumnAt(basis, column, x); });
+    return OnBasisOf(lx, [&](const Basis &basis) { return ValueOrRaise(ColumnAt(basis, column, x)); });
 }
 
 double FreshColumn(const LifeTable &lx, Column column, std::int16_t x)
 {
-    return OnBasisOf(lx, [&](const Basis &basis) { return FreshColumn(basis, column, x); });
+    return OnBasisOf(lx, [&](const Basis &basis) { return ValueOrRaise(FreshColumn(basis, column, x)); });
 }
 
 } // namespace dalvino

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "numeric/checked.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -15,16 +17,16 @@ enum class Column { q, D, N, S, C, M, R };
 // The value of a column at an age x on a basis, as the commutation
 // operations compute it: read from the basis's formed columns at the ages of
 // its table, computed afresh at any other age (where it is 0 or an error).
-double ColumnAt(const Basis &basis, Column column, std::int16_t x);
+Checked<double> ColumnAt(const Basis &basis, Column column, std::int16_t x);
 
 // The column computed afresh by its commutation operation.
-double FreshColumn(const Basis &basis, Column column, std::int16_t x);
+Checked<double> FreshColumn(const Basis &basis, Column column, std::int16_t x);
 
 // The seven columns at every age of a basis's table, from its first age to
 // the age after ω, formed by the very steps that the commutation operations
 // take, in their order: each value is bit-identical to a fresh computation.
 // An age at which a column fails holds nothing, and is computed afresh to
-// raise its error.
+// give its error.
 class FormedColumns {
 public:
     // Reads the table and the rate of the basis, and nothing else of it.
@@ -53,7 +55,7 @@ private:
 
 // Today's signatures, for a table alone: the built-in table stands for the
 // default basis and reads its formed columns, any other table is read at
-// 4.25 % (see OnBasisOf).
+// 4.25 % (see OnBasisOf); they raise the error.
 double ColumnAt(const LifeTable &lx, Column column, std::int16_t x);
 double FreshColumn(const LifeTable &lx, Column column, std::int16_t x);
 

@@ -10,69 +10,74 @@ namespace dalvino {
 namespace {
 
 // D at the age of valuation with its own exponent.
-double DiscountedLivesAt(const Basis &basis, ValuationAge x)
+StepResult DiscountedLivesAt(const Basis &basis, ValuationAge x)
 {
-    const double lives = basis.Table().At(x.index);
-    return lives / Power(basis.InterestFactor(), x.exponent);
+    const StepResult lives = basis.Table().Lives(x.index);
+    if (lives.failed())
+        return lives;
+    const StepResult discount = PowerStep(basis.InterestFactor(), x.exponent);
+    if (discount.failed())
+        return discount;
+    return lives.value / discount.value;
 }
 
-double DeathsSum(const Basis &basis, std::int16_t x, std::int16_t last)
+Checked<double> DeathsSum(const Basis &basis, std::int16_t x, std::int16_t last)
 {
     // The sum to the end of the table is M_x, term for term.
     if (last == basis.Omega())
         return ColumnAt(basis, Column::M, x);
-    double deaths = 0.0;
-    AddDiscountedDeaths(basis, x, last, deaths);
-    return deaths;
+    return AddDiscountedDeaths(basis, x, last, 0.0);
 }
 
 } // namespace
 
-double TermInsurance(const Basis &basis, std::int16_t x, std::int16_t last)
+Checked<double> TermInsurance(const Basis &basis, std::int16_t x, std::int16_t last)
 {
-    const double deaths = DeathsSum(basis, x, last);
-    return CheckedDivide(deaths, ColumnAt(basis, Column::D, x));
+    return DivideStep(DeathsSum(basis, x, last), ColumnAt(basis, Column::D, x));
 }
 
-double PureEndowment(const Basis &basis, std::int16_t k, ValuationAge x)
+Checked<double> PureEndowment(const Basis &basis, std::int16_t k, ValuationAge x)
 {
     const LifeTable &lx = basis.Table();
-    lx.CheckIndex(k);
     // The age of valuation is never narrowed to 16 bits here.
-    lx.CheckIndex(x.index);
-    const double survivors = ColumnAt(basis, Column::D, k);
-    return CheckedDivide(survivors, DiscountedLivesAt(basis, x));
+    if (!lx.HoldsAge(k) || !lx.HoldsAge(x.index))
+        return Failure{ErrorNumber::SubscriptOutOfRange};
+    return DivideStep(ColumnAt(basis, Column::D, k), DiscountedLivesAt(basis, x));
 }
 
-double EndowmentInsurance(const Basis &basis, std::int16_t x, std::int16_t last, std::int16_t k,
-                          ValuationAge valuation)
+Checked<double> EndowmentInsurance(const Basis &basis, std::int16_t x, std::int16_t last, std::int16_t k,
+                                   ValuationAge valuation)
 {
     const LifeTable &lx = basis.Table();
-    const double deaths = DeathsSum(basis, x, last);
-    lx.CheckIndex(k);
-    lx.CheckIndex(valuation.index);
-    lx.CheckIndex(x);
+    const StepResult deaths = DeathsSum(basis, x, last);
+    if (deaths.failed())
+        return deaths;
+    if (!lx.HoldsAge(k) || !lx.HoldsAge(valuation.index) || !lx.HoldsAge(x))
+        return Failure{ErrorNumber::SubscriptOutOfRange};
     // The pure endowment and the term insurance are each divided by D_x and
     // then added, which is not the same in the last bits as (S + D_k) / D_x.
-    const double endowment = CheckedDivide(ColumnAt(basis, Column::D, k), DiscountedLivesAt(basis, valuation));
-    const double term = CheckedDivide(deaths, ColumnAt(basis, Column::D, x));
-    return CheckedAdd(term, endowment);
+    const StepResult endowment = DivideStep(ColumnAt(basis, Column::D, k), DiscountedLivesAt(basis, valuation));
+    if (endowment.failed())
+        return endowment;
+    const StepResult term = DivideStep(deaths, ColumnAt(basis, Column::D, x));
+    return AddStep(term, endowment);
 }
 
 double TermInsurance(const LifeTable &lx, std::int16_t x, std::int16_t last)
 {
-    return OnBasisOf(lx, [&](const Basis &basis) { return TermInsurance(basis, x, last); });
+    return OnBasisOf(lx, [&](const Basis &basis) { return ValueOrRaise(TermInsurance(basis, x, last)); });
 }
 
 double PureEndowment(const LifeTable &lx, std::int16_t k, ValuationAge x)
 {
-    return OnBasisOf(lx, [&](const Basis &basis) { return PureEndowment(basis, k, x); });
+    return OnBasisOf(lx, [&](const Basis &basis) { return ValueOrRaise(PureEndowment(basis, k, x)); });
 }
 
 double EndowmentInsurance(const LifeTable &lx, std::int16_t x, std::int16_t last, std::int16_t k,
                           ValuationAge valuation)
 {
-    return OnBasisOf(lx, [&](const Basis &basis) { return EndowmentInsurance(basis, x, last, k, valuation); });
+    return OnBasisOf(lx,
+                     [&](const Basis &basis) { return ValueOrRaise(EndowmentInsurance(basis, x, last, k, valuation)); });
 }
 
 } // namespace dalvino

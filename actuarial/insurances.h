@@ -1,5 +1,7 @@
 #pragma once
 
+#include "numeric/checked.h"
+
 #include <cstdint>
 
 namespace dalvino {
@@ -12,7 +14,7 @@ class LifeTable;
 
 // Term insurance for the deaths at the ages x … last, over D_x; the
 // whole-life insurance is the one with last = ω.
-double TermInsurance(const Basis &basis, std::int16_t x, std::int16_t last);
+Checked<double> TermInsurance(const Basis &basis, std::int16_t x, std::int16_t last);
 
 // The age of valuation of a pure endowment, as read from its argument: the
 // 32-bit index of its entry and the exponent of its discount power.
@@ -22,14 +24,15 @@ struct ValuationAge {
 };
 
 // Pure endowment: 1 paid at the age k to a person aged x, D_k / D_x.
-double PureEndowment(const Basis &basis, std::int16_t k, ValuationAge x);
+Checked<double> PureEndowment(const Basis &basis, std::int16_t k, ValuationAge x);
 
 // Endowment insurance: the term insurance for the ages x … last and the pure
 // endowment at the age k, each divided by D_x and then added.
-double EndowmentInsurance(const Basis &basis, std::int16_t x, std::int16_t last, std::int16_t k,
-                          ValuationAge valuation);
+Checked<double> EndowmentInsurance(const Basis &basis, std::int16_t x, std::int16_t last, std::int16_t k,
+                                   ValuationAge valuation);
 
-// Today's signatures, for a table alone at 4.25 % (see OnBasisOf).
+// Today's signatures, for a table alone at 4.25 % (see OnBasisOf), raising
+// the error.
 double TermInsurance(const LifeTable &lx, std::int16_t x, std::int16_t last);
 double PureEndowment(const LifeTable &lx, std::int16_t k, ValuationAge x);
 double EndowmentInsurance(const LifeTable &lx, std::int16_t x, std::int16_t last, std::int16_t k,

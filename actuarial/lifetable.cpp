@@ -23,7 +23,7 @@ LifeTable::LifeTable(std::u16string name, std::int16_t firstAge, std::vector<dou
 void LifeTable::Store(std::int32_t age, double value)
 {
     CheckIndex(age);
-    lx_[static_cast<std::size_t>(age)] = value;
+    lx_[IndexOf(age)] = value;
     holdsBuiltin_ = false;
 }
 
@@ -39,12 +39,12 @@ void LoadLifeTable(LifeTable &table, std::u16string_view text)
     constexpr RegionalMarks kTableMarks{u',', 0};
 
     // A length beyond the Int32 range is beyond the Int16 range as well.
-    const std::int16_t length = ToInt16(static_cast<std::int32_t>(
-        std::min<std::size_t>(text.size(), std::numeric_limits<std::int32_t>::max())));
+    const std::int16_t length = ValueOrRaise(ToInt16(static_cast<std::int32_t>(
+        std::min<std::size_t>(text.size(), std::numeric_limits<std::int32_t>::max()))));
 
     std::int16_t age = 0;
     std::size_t fieldStart = 0;
-    for (std::int16_t position = 1; position <= length; position = AddInt16(position, 1)) {
+    for (std::int16_t position = 1; position <= length; position = ValueOrRaise(AddInt16(position, 1))) {
         const auto index = std::size_t(position - 1);
         if (text[index] != u'!')
             continue;
@@ -52,7 +52,7 @@ void LoadLifeTable(LifeTable &table, std::u16string_view text)
         // fails whatever it holds.
         table.CheckIndex(age);
         table.Store(age, NumberFromText(text.substr(fieldStart, index - fieldStart), kTableMarks));
-        age = AddInt16(age, 1);
+        age = ValueOrRaise(AddInt16(age, 1));
         fieldStart = index + 1;
     }
     // Whatever follows the last "!" is no field and is never read.

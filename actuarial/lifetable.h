@@ -1,5 +1,7 @@
 #pragma once
 
+#include "numeric/checked.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -26,19 +28,24 @@ public:
     LifeTable(std::u16string name, std::int16_t firstAge, std::vector<double> lives);
 
     // l_x; the subscript-out-of-range error outside the table's ages.
-    double At(std::int32_t age) const
+    Checked<double> Lives(std::int32_t age) const
     {
-        CheckIndex(age);
-        return lx_[IndexOf(age)];
+        if (!HoldsAge(age)) [[unlikely]]
+            return Failure{ErrorNumber::SubscriptOutOfRange};
+        return {lx_[IndexOf(age)]};
     }
+    // The same, raising the error.
+    double At(std::int32_t age) const { return ValueOrRaise(Lives(age)); }
     void Store(std::int32_t age, double value);
     // Whether the table holds the built-in text's values and nothing else,
     // so that the columns formed once for that text may stand for it.
     bool HoldsBuiltinTable() const { return holdsBuiltin_; }
-    // The bounds test alone.
+    // The bounds test alone: whether the age is one of the table's, or the
+    // error raised when it is not.
+    bool HoldsAge(std::int32_t age) const { return IndexOf(age) < lx_.size(); }
     void CheckIndex(std::int32_t age) const
     {
-        if (IndexOf(age) >= lx_.size()) [[unlikely]]
+        if (!HoldsAge(age)) [[unlikely]]
             RaiseOutOfRange();
     }
 

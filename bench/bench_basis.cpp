@@ -55,7 +55,7 @@ void FirstValueAtANewRate(benchmark::State &state)
     for (auto _ : state) {
         const RateReading reading = RateFromPercent(3.0);
         const Basis basis(DefaultBasis()->Table(), *reading.rate);
-        const double value = AnnuityValue(basis, 30, 30, basis.Omega());
+        const Checked<double> value = AnnuityValue(basis, 30, 30, basis.Omega());
         benchmark::DoNotOptimize(value);
     }
 }
@@ -71,7 +71,7 @@ void FirstValueOnATableFromAFile(benchmark::State &state)
     for (auto _ : state) {
         LifeTableReading reading = ReadLifeTableFile(text, u"copy");
         const Basis basis(std::move(*reading.table), kDefaultRate);
-        const double value = AnnuityValue(basis, 30, 30, basis.Omega());
+        const Checked<double> value = AnnuityValue(basis, 30, 30, basis.Omega());
         benchmark::DoNotOptimize(value);
     }
 }

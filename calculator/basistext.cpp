@@ -27,15 +27,11 @@ RateReading RateFromText(std::u16string_view text, RegionalMarks marks)
         number = TrimmedOfBlanks(number.substr(0, number.size() - 1));
     if (number.empty())
         return {std::nullopt, messages::kRateOutOfRange};
-    double percent = 0.0;
-    try {
-        percent = NumberFromText(number, marks);
-    } catch (const CalcError &) {
+    const NumberRead read = ReadNumber(number, marks);
+    if (read.failed())
         return {std::nullopt, messages::kRateOutOfRange};
-    }
     // "-0" is the rate 0 and reads as "0" wherever it is shown.
-    if (percent == 0.0)
-        percent = 0.0;
+    const double percent = read.value == 0.0 ? 0.0 : read.value;
     return RateFromPercent(percent);
 }
 

@@ -12,8 +12,8 @@ namespace dalvino {
 
 namespace {
 
-CalculationOutcome Failure(std::u16string resultText, std::int32_t number, std::u16string description,
-                           std::optional<TextSpan> piece = std::nullopt)
+CalculationOutcome FailedOutcome(std::u16string resultText, std::int32_t number, std::u16string description,
+                                 std::optional<TextSpan> piece = std::nullopt)
 {
     CalculationOutcome outcome;
     outcome.resultText = std::move(resultText);
@@ -95,7 +95,7 @@ CalculationOutcome Calculator::Calculate(const CalculationRequest &request)
     // A name given twice would leave it unclear which value the expression
     // means, so the request stops before anything happens.
     if (nameGivenTwice_)
-        return Failure({}, ErrorNumber::ErrConstantTwice, messages::ConstantDefinedTwice(*nameGivenTwice_));
+        return FailedOutcome({}, ErrorNumber::ErrConstantTwice, messages::ConstantDefinedTwice(*nameGivenTwice_));
 
     const std::u16string &expression = request.expressionText;
     const Basis &basis = request.basis ? *request.basis : *DefaultBasis();
@@ -103,10 +103,10 @@ CalculationOutcome Calculator::Calculate(const CalculationRequest &request)
         // The default basis is never named, so its records stay as they were.
         if (!basis.IsDefault()) {
             if (auto failure = logSink_->AppendRecord(kBasisLabel, BasisText(basis, request.marks)))
-                return Failure({}, ErrorNumber::ErrLogRecord, std::move(*failure));
+                return FailedOutcome({}, ErrorNumber::ErrLogRecord, std::move(*failure));
         }
         if (auto failure = logSink_->AppendRecord(kExpressionLabel, expression))
-            return Failure({}, ErrorNumber::ErrLogRecord, std::move(*failure));
+            return FailedOutcome({}, ErrorNumber::ErrLogRecord, std::move(*failure));
     }
 
     CalculationOutcome outcome;
@@ -114,7 +114,7 @@ CalculationOutcome Calculator::Calculate(const CalculationRequest &request)
         Evaluator evaluator(constants_, basis, request.marks, &evaluationMemory_);
         Evaluator::Result result = evaluator.Calculate(expression);
         if (result.failure)
-            return Failure({}, result.failure->number, std::move(result.failure->description),
+            return FailedOutcome({}, result.failure->number, std::move(result.failure->description),
                            result.failure->piece);
         double value = result.value;
         if (roundMode_ == RoundMode::ThreeDecimals)
@@ -122,15 +122,15 @@ CalculationOutcome Calculator::Calculate(const CalculationRequest &request)
         outcome.resultText = GeneralFormat(value, request.marks);
         outcome.value = value;
     } catch (CalcError &error) {
-        return Failure({}, error.number, std::move(error.description), error.piece);
+        return FailedOutcome({}, error.number, std::move(error.description), error.piece);
     } catch (const std::bad_alloc &) {
         // Memory that cannot be had is a failure of the request, never a value.
-        return Failure({}, ErrorNumber::OutOfMemory, std::u16string(messages::kOutOfMemory));
+        return FailedOutcome({}, ErrorNumber::OutOfMemory, std::u16string(messages::kOutOfMemory));
     }
 
     if (logSink_) {
         if (auto failure = logSink_->AppendRecord(kResultLabel, outcome.resultText))
-            return Failure(outcome.resultText, ErrorNumber::ErrLogRecord, std::move(*failure));
+            return FailedOutcome(outcome.resultText, ErrorNumber::ErrLogRecord, std::move(*failure));
     }
     return outcome;
 }

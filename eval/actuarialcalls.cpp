@@ -18,89 +18,108 @@ namespace {
 // The 1-based position, as an Int16, of the first ":" at or after the 1-based
 // position `from`; 0 when there is none. The search ignores parentheses, so
 // a colon inside a nested call's argument splits the outer argument.
-std::int16_t ColonPosition(const CallContext &context, std::u16string_view text, std::int16_t from)
+Checked<std::int16_t> ColonPosition(const CallContext &context, std::u16string_view text, std::int16_t from)
 {
     const std::ptrdiff_t index = context.IndexOfColon(text, from - 1);
     if (index < 0)
-        return 0;
+        return std::int16_t(0);
     // A position beyond the Int32 range is beyond the Int16 range as well.
     return ToInt16(static_cast<std::int32_t>(
         std::min<std::ptrdiff_t>(index + 1, std::numeric_limits<std::int32_t>::max())));
 }
 
-[[noreturn]] void RaiseMissingLeadingArgument()
+Failure MissingLeadingArgument(CallContext &context)
 {
-    Raise(ErrorNumber::ErrExpression, messages::MissingLeadingArgument());
+    return context.FailCall(ErrorNumber::ErrExpression, messages::MissingLeadingArgument());
 }
 
-[[noreturn]] void RaiseMissingMiddleArgument()
+Failure MissingMiddleArgument(CallContext &context)
 {
-    Raise(ErrorNumber::ErrExpression, messages::MissingMiddleArgument());
+    return context.FailCall(ErrorNumber::ErrExpression, messages::MissingMiddleArgument());
 }
 
 // The annuity's name stands in the message of every actuarial call.
-[[noreturn]] void RaiseMissingTermArgument(std::u16string_view argument)
+Failure MissingTermArgument(CallContext &context, std::u16string_view argument)
 {
-    Raise(ErrorNumber::ErrExpression, messages::MissingTermArgument(GeneralFormat(argument)));
+    return context.FailCall(ErrorNumber::ErrExpression, messages::MissingTermArgument(GeneralFormat(argument)));
 }
 
 // The last age of n payments or years from the age `from`: n + from in
 // double precision, as an Int16, less one.
-std::int16_t LastAge(double n, std::int16_t from)
+Checked<std::int16_t> LastAge(double n, std::int16_t from)
 {
-    return SubtractInt16(ToInt16(n + from), 1);
+    const Checked<std::int16_t> end = ToInt16(n + from);
+    if (end.failed())
+        return end;
+    return SubtractInt16(end.value, 1);
 }
 
 // --- a(x), a(x:n), a(x:y:n), a(x:y:) ---
 
-CallStep BeginAnnuity(CallContext &context, ArgumentListCall &call)
+Checked<CallStep> BeginAnnuity(CallContext &context, ArgumentListCall &call)
 {
     // Both colon errors come before any part is evaluated.
-    call.firstColon = ColonPosition(context, call.argument, 1);
+    const Checked<std::int16_t> first = ColonPosition(context, call.argument, 1);
+    if (first.failed())
+        return first.failure();
+    call.firstColon = first.value;
     if (call.firstColon == 1)
-        RaiseMissingLeadingArgument();
-    call.secondColon = ColonPosition(context, call.argument, AddInt16(call.firstColon, 1));
-    if (call.secondColon == AddInt16(call.firstColon, 1))
-        RaiseMissingMiddleArgument();
+        return MissingLeadingArgument(context);
+    const Checked<std::int16_t> afterFirst = AddInt16(call.firstColon, 1);
+    if (afterFirst.failed())
+        return afterFirst.failure();
+    const Checked<std::int16_t> second = ColonPosition(context, call.argument, afterFirst.value);
+    if (second.failed())
+        return second.failure();
+    call.secondColon = second.value;
+    if (call.secondColon == afterFirst.value)
+        return MissingMiddleArgument(context);
     if (call.firstColon == 0)
         return CallStep::Integer(call.argument);
     return CallStep::Integer(call.argument.substr(0, std::size_t(call.firstColon - 1)));
 }
 
-CallStep AnnuityAfterFirstPiece(CallContext &context, ArgumentListCall &call)
+Checked<CallStep> AnnuityAfterFirstPiece(CallContext &context, ArgumentListCall &call)
 {
     const std::u16string_view argument = call.argument;
     if (call.firstColon == 0) {
         // a(x): whole life.
-        const std::int16_t x = ToInt16(call.pieces[0]);
-        return CallStep::Done(AnnuityValue(context.basis(), x, x, context.basis().Omega()));
+        const Checked<std::int16_t> x = ToInt16(call.pieces[0]);
+        if (x.failed())
+            return x.failure();
+        return CallStep::Done(AnnuityValue(context.basis(), x.value, x.value, context.basis().Omega()));
     }
     if (call.secondColon == 0) {
         // a(x:n): x is read before the term is looked at, so an age out of
         // range wins over a missing term.
-        call.age = ToInt16(call.pieces[0]);
+        const Checked<std::int16_t> x = ToInt16(call.pieces[0]);
+        if (x.failed())
+            return x.failure();
+        call.age = x.value;
         const std::u16string_view rest = argument.substr(std::size_t(call.firstColon));
         if (rest.empty())
-            RaiseMissingTermArgument(argument);
+            return MissingTermArgument(context, argument);
         return CallStep::Integer(rest);
     }
     // a(x:y:n) and a(x:y:): the age y of the first payment.
     return CallStep::Integer(argument.substr(std::size_t(call.firstColon), std::size_t(call.secondColon - call.firstColon - 1)));
 }
 
-CallStep AnnuityAfterSecondPiece(CallContext &context, ArgumentListCall &call)
+Checked<CallStep> AnnuityAfterSecondPiece(CallContext &context, ArgumentListCall &call)
 {
     if (call.secondColon == 0) {
         // a(x:n): n payments from age x.
-        const std::int16_t last = LastAge(call.pieces[1], call.age);
-        return CallStep::Done(AnnuityValue(context.basis(), call.age, call.age, last));
+        const Checked<std::int16_t> last = LastAge(call.pieces[1], call.age);
+        if (last.failed())
+            return last.failure();
+        return CallStep::Done(AnnuityValue(context.basis(), call.age, call.age, last.value));
     }
     // The term of the three-part form is evaluated plainly; any further
     // colon belongs to it.
     return CallStep::Evaluate(call.argument.substr(std::size_t(call.secondColon)));
 }
 
-CallStep DeferredAnnuity(CallContext &context, ArgumentListCall &call)
+Checked<CallStep> DeferredAnnuity(CallContext &context, ArgumentListCall &call)
 {
     const std::u16string_view argument = call.argument;
     const std::u16string_view nPart = argument.substr(std::size_t(call.secondColon));
@@ -108,14 +127,23 @@ CallStep DeferredAnnuity(CallContext &context, ArgumentListCall &call)
 
     // The integer test of an integer argument, with the message that quotes
     // the whole argument.
-    if (!WrittenInteger(nValue, context.marks()))
-        RaiseMissingTermArgument(argument);
+    const WrittenIntegerRead n = ReadWrittenInteger(nValue, context.marks());
+    if (n.failed())
+        return n.failure();
+    if (!n.value)
+        return MissingTermArgument(context, argument);
 
-    const std::int16_t x = ToInt16(call.pieces[0]);
-    const std::int16_t y = ToInt16(call.pieces[1]);
+    const Checked<std::int16_t> x = ToInt16(call.pieces[0]);
+    if (x.failed())
+        return x.failure();
+    const Checked<std::int16_t> y = ToInt16(call.pieces[1]);
+    if (y.failed())
+        return y.failure();
     // With n left out the payments run to the end of the table.
-    const std::int16_t last = nPart.empty() ? context.basis().Omega() : LastAge(nValue, y);
-    return CallStep::Done(AnnuityValue(context.basis(), x, y, last));
+    const Checked<std::int16_t> last = nPart.empty() ? context.basis().Omega() : LastAge(nValue, y.value);
+    if (last.failed())
+        return last.failure();
+    return CallStep::Done(AnnuityValue(context.basis(), x.value, y.value, last.value));
 }
 
 // --- the two-part argument x:n of the insurance values ---
@@ -124,81 +152,114 @@ enum class ReadAge { Yes, No };
 
 // The age x, then the term n, each the text of an integer whose value is
 // taken by evaluating that text once more, so that a constant named with the
-// digits of an integer stands in for it. Returns the next piece to evaluate,
-// or nothing when both are read.
-std::optional<CallStep> ReadAgeAndTerm(CallContext &context, ArgumentListCall &call, ReadAge readAge)
+// digits of an integer stands in for it. The next piece to evaluate, while
+// fewer than both are read.
+Checked<CallStep> ReadAgeAndTerm(CallContext &context, ArgumentListCall &call, ReadAge readAge)
 {
     const std::u16string_view argument = call.argument;
-    switch (call.piecesDone) {
-    case 0:
-        call.firstColon = ColonPosition(context, argument, 1);
+    if (call.piecesDone == 0) {
+        const Checked<std::int16_t> colon = ColonPosition(context, argument, 1);
+        if (colon.failed())
+            return colon.failure();
+        call.firstColon = colon.value;
         if (call.firstColon <= 1)
-            RaiseMissingLeadingArgument();
+            return MissingLeadingArgument(context);
         return CallStep::Integer(argument.substr(0, std::size_t(call.firstColon - 1)));
-    case 1: {
-        call.ageText = TextFromNumber(call.pieces[0], context.marks());
-        // The age is converted before the term is looked at, so an age out
-        // of range wins over a missing term.
-        if (readAge == ReadAge::Yes)
-            call.age = ToInt16(context.EvaluateExpression(call.ageText));
-        const std::u16string_view rest = argument.substr(std::size_t(call.firstColon));
-        if (rest.empty())
-            RaiseMissingTermArgument(argument);
-        // A further colon is no separator: it stays in the term's expression.
-        return CallStep::Integer(rest);
     }
-    default:
-        return std::nullopt;
+    call.ageText = TextFromNumber(call.pieces[0], context.marks());
+    // The age is converted before the term is looked at, so an age out of
+    // range wins over a missing term.
+    if (readAge == ReadAge::Yes) {
+        const Checked<double> ageValue = context.EvaluateInCall(call.ageText);
+        if (ageValue.failed())
+            return ageValue.failure();
+        const Checked<std::int16_t> age = ToInt16(ageValue.value);
+        if (age.failed())
+            return age.failure();
+        call.age = age.value;
     }
+    const std::u16string_view rest = argument.substr(std::size_t(call.firstColon));
+    if (rest.empty())
+        return MissingTermArgument(context, argument);
+    // A further colon is no separator: it stays in the term's expression.
+    return CallStep::Integer(rest);
+}
+
+bool BothRead(const ArgumentListCall &call)
+{
+    return call.piecesDone >= 2;
 }
 
 // The value of the term's integer text, evaluated once more.
-double TermValue(CallContext &context, const ArgumentListCall &call)
+Checked<double> TermValue(CallContext &context, const ArgumentListCall &call)
 {
-    return context.EvaluateExpression(TextFromNumber(call.pieces[1], context.marks()));
+    return context.EvaluateInCall(TextFromNumber(call.pieces[1], context.marks()));
 }
 
 // The age of valuation read directly from its text, not evaluated again.
-ValuationAge ValuationAgeOf(const ArgumentListCall &call, RegionalMarks marks)
+Checked<ValuationAge> ValuationAgeOf(const ArgumentListCall &call, RegionalMarks marks)
 {
-    const double exponent = NumberFromText(call.ageText, marks);
-    return {ToInt32(exponent), exponent};
+    const NumberRead exponent = ReadNumber(call.ageText, marks);
+    if (exponent.failed())
+        return exponent.failure();
+    const Checked<std::int32_t> index = ToInt32(exponent.value);
+    if (index.failed())
+        return index.failure();
+    return ValuationAge{index.value, exponent.value};
 }
 
 } // namespace
 
-double ColumnAtAgeText(const Basis &basis, Column column, std::u16string_view ageText)
+Checked<double> ColumnAtAgeText(const Basis &basis, Column column, std::u16string_view ageText)
 {
     // The integer text read back as an Int16, so an age beyond that range is
     // an overflow.
-    return ColumnAt(basis, column, ToInt16(LeadingValue(ageText)));
+    const NumberRead age = LeadingValue(ageText);
+    if (age.failed())
+        return age;
+    return ColumnAtAge(basis, column, age.value);
 }
 
-double ColumnAtAge(const Basis &basis, Column column, double age)
+Checked<double> ColumnAtAge(const Basis &basis, Column column, double age)
 {
-    return ColumnAt(basis, column, ToInt16(age));
+    const Checked<std::int16_t> x = ToInt16(age);
+    if (x.failed())
+        return x.failure();
+    return ColumnAt(basis, column, x.value);
 }
 
-double SurvivorsAtAge(CallContext &context, double age)
+Checked<double> SurvivorsAtAge(CallContext &context, double age)
 {
-    return context.basis().Table().At(ToInt32(age));
+    const Checked<std::int32_t> x = ToInt32(age);
+    if (x.failed())
+        return x.failure();
+    return context.basis().Table().Lives(x.value);
 }
 
-double SurvivorsAtAgeText(CallContext &context, std::u16string_view ageText)
+Checked<double> SurvivorsAtAgeText(CallContext &context, std::u16string_view ageText)
 {
     // The age is not narrowed to 16 bits here.
-    const std::int32_t age = ToInt32(NumberFromText(ageText, context.marks()));
-    return context.basis().Table().At(age);
+    const NumberRead age = ReadNumber(ageText, context.marks());
+    if (age.failed())
+        return age;
+    return SurvivorsAtAge(context, age.value);
 }
 
-double WholeLifeInsuranceAtAgeText(CallContext &context, std::u16string_view ageText)
+Checked<double> WholeLifeInsuranceAtAgeText(CallContext &context, std::u16string_view ageText)
 {
-    const std::int16_t x =
-        ToInt16(LeadingValue(TextFromNumber(context.IntegerArgument(ageText), context.marks())));
-    return TermInsurance(context.basis(), x, context.basis().Omega());
+    const Checked<double> integer = context.IntegerArgument(ageText);
+    if (integer.failed())
+        return integer;
+    const NumberRead age = LeadingValue(TextFromNumber(integer.value, context.marks()));
+    if (age.failed())
+        return age;
+    const Checked<std::int16_t> x = ToInt16(age.value);
+    if (x.failed())
+        return x.failure();
+    return TermInsurance(context.basis(), x.value, context.basis().Omega());
 }
 
-CallStep AnnuityCall(CallContext &context, ArgumentListCall &call)
+Checked<CallStep> AnnuityCall(CallContext &context, ArgumentListCall &call)
 {
     switch (call.piecesDone) {
     case 0:
@@ -212,36 +273,65 @@ CallStep AnnuityCall(CallContext &context, ArgumentListCall &call)
     }
 }
 
-CallStep TermInsuranceCall(CallContext &context, ArgumentListCall &call)
+Checked<CallStep> TermInsuranceCall(CallContext &context, ArgumentListCall &call)
 {
-    if (const auto piece = ReadAgeAndTerm(context, call, ReadAge::Yes))
-        return *piece;
-    const std::int16_t last = LastAge(TermValue(context, call), call.age);
-    return CallStep::Done(TermInsurance(context.basis(), call.age, last));
+    if (!BothRead(call))
+        return ReadAgeAndTerm(context, call, ReadAge::Yes);
+    const Checked<double> n = TermValue(context, call);
+    if (n.failed())
+        return n.failure();
+    const Checked<std::int16_t> last = LastAge(n.value, call.age);
+    if (last.failed())
+        return last.failure();
+    return CallStep::Done(TermInsurance(context.basis(), call.age, last.value));
 }
 
-CallStep PureEndowmentCall(CallContext &context, ArgumentListCall &call)
+Checked<CallStep> PureEndowmentCall(CallContext &context, ArgumentListCall &call)
 {
-    if (const auto piece = ReadAgeAndTerm(context, call, ReadAge::No))
-        return *piece;
-    const double nValue = TermValue(context, call);
-    const double xValue = context.EvaluateExpression(call.ageText);
-    const std::int16_t k = ToInt16(CheckedAdd(nValue, xValue));
-    return CallStep::Done(PureEndowment(context.basis(), k, ValuationAgeOf(call, context.marks())));
+    if (!BothRead(call))
+        return ReadAgeAndTerm(context, call, ReadAge::No);
+    const Checked<double> n = TermValue(context, call);
+    if (n.failed())
+        return n.failure();
+    const Checked<double> x = context.EvaluateInCall(call.ageText);
+    if (x.failed())
+        return x.failure();
+    const StepResult maturity = AddStep(n.value, x.value);
+    if (maturity.failed())
+        return maturity.failure();
+    const Checked<std::int16_t> k = ToInt16(maturity.value);
+    if (k.failed())
+        return k.failure();
+    const Checked<ValuationAge> valuation = ValuationAgeOf(call, context.marks());
+    if (valuation.failed())
+        return valuation.failure();
+    return CallStep::Done(PureEndowment(context.basis(), k.value, valuation.value));
 }
 
-CallStep EndowmentInsuranceCall(CallContext &context, ArgumentListCall &call)
+Checked<CallStep> EndowmentInsuranceCall(CallContext &context, ArgumentListCall &call)
 {
-    if (const auto piece = ReadAgeAndTerm(context, call, ReadAge::Yes))
-        return *piece;
-    const double nValue = TermValue(context, call);
-    const std::int16_t end = ToInt16(call.age + nValue);
+    if (!BothRead(call))
+        return ReadAgeAndTerm(context, call, ReadAge::Yes);
+    const Checked<double> n = TermValue(context, call);
+    if (n.failed())
+        return n.failure();
+    const Checked<std::int16_t> end = ToInt16(call.age + n.value);
+    if (end.failed())
+        return end.failure();
     // The age at maturity, formed a second time with the age's own text.
-    const double xValue = context.EvaluateExpression(call.ageText);
-    const std::int16_t k = ToInt16(nValue + xValue);
-    const std::int16_t last = SubtractInt16(end, 1);
-    return CallStep::Done(
-        EndowmentInsurance(context.basis(), call.age, last, k, ValuationAgeOf(call, context.marks())));
+    const Checked<double> x = context.EvaluateInCall(call.ageText);
+    if (x.failed())
+        return x.failure();
+    const Checked<std::int16_t> k = ToInt16(n.value + x.value);
+    if (k.failed())
+        return k.failure();
+    const Checked<std::int16_t> last = SubtractInt16(end.value, 1);
+    if (last.failed())
+        return last.failure();
+    const Checked<ValuationAge> valuation = ValuationAgeOf(call, context.marks());
+    if (valuation.failed())
+        return valuation.failure();
+    return CallStep::Done(EndowmentInsurance(context.basis(), call.age, last.value, k.value, valuation.value));
 }
 
 } // namespace dalvino

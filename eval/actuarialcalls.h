@@ -32,25 +32,26 @@ struct ArgumentListCall {
 };
 
 // A column at the age given as the text of an integer.
-double ColumnAtAgeText(const Basis &basis, Column column, std::u16string_view ageText);
+Checked<double> ColumnAtAgeText(const Basis &basis, Column column, std::u16string_view ageText);
 
 // The same at the age given as an integer of the Int32 range, as the text
 // of that integer would give it.
-double ColumnAtAge(const Basis &basis, Column column, double age);
+Checked<double> ColumnAtAge(const Basis &basis, Column column, double age);
 
 // l(x): the entry of the table at the age given as the text of an integer,
 // or as an integer of the Int32 range.
-double SurvivorsAtAgeText(CallContext &context, std::u16string_view ageText);
-double SurvivorsAtAge(CallContext &context, double age);
+Checked<double> SurvivorsAtAgeText(CallContext &context, std::u16string_view ageText);
+Checked<double> SurvivorsAtAge(CallContext &context, double age);
 
 // Ax(x): the whole-life insurance at the age given as the text of an
 // integer, which is evaluated once more as an integer argument.
-double WholeLifeInsuranceAtAgeText(CallContext &context, std::u16string_view ageText);
+Checked<double> WholeLifeInsuranceAtAgeText(CallContext &context, std::u16string_view ageText);
 
-// The raw-text calls, stepped by the evaluation loop.
-CallStep AnnuityCall(CallContext &context, ArgumentListCall &call);            // a(…)
-CallStep PureEndowmentCall(CallContext &context, ArgumentListCall &call);      // Axn1(x:n)
-CallStep EndowmentInsuranceCall(CallContext &context, ArgumentListCall &call); // Axn(x:n)
-CallStep TermInsuranceCall(CallContext &context, ArgumentListCall &call);      // Ax1n(x:n)
+// The raw-text calls, stepped by the evaluation loop. Every one of these
+// gives its value or its failure, as a built-in does.
+Checked<CallStep> AnnuityCall(CallContext &context, ArgumentListCall &call);            // a(…)
+Checked<CallStep> PureEndowmentCall(CallContext &context, ArgumentListCall &call);      // Axn1(x:n)
+Checked<CallStep> EndowmentInsuranceCall(CallContext &context, ArgumentListCall &call); // Axn(x:n)
+Checked<CallStep> TermInsuranceCall(CallContext &context, ArgumentListCall &call);      // Ax1n(x:n)
 
 } // namespace dalvino

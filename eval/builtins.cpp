@@ -13,51 +13,46 @@ namespace dalvino {
 
 namespace {
 
-// --- the elementary functions, which raise their own errors ---
+// --- the elementary functions, which fail with their own errors ---
 
-double Sine(CallContext &, double x) { return std::sin(x); }
-double Cosine(CallContext &, double x) { return std::cos(x); }
-double Tangent(CallContext &, double x) { return std::tan(x); }
-double Arctangent(CallContext &, double x) { return std::atan(x); }
+Checked<double> Sine(CallContext &, double x) { return std::sin(x); }
+Checked<double> Cosine(CallContext &, double x) { return std::cos(x); }
+Checked<double> Tangent(CallContext &, double x) { return std::tan(x); }
+Checked<double> Arctangent(CallContext &, double x) { return std::atan(x); }
 
-double SquareRoot(CallContext &, double x)
+Checked<double> SquareRoot(CallContext &, double x)
 {
     if (x < 0.0)
-        RaiseStandard(ErrorNumber::InvalidArgument);
+        return Failure{ErrorNumber::InvalidArgument};
     // The root of minus zero is shown as plain zero.
     return std::sqrt(x) + 0.0;
 }
 
-double Exponential(CallContext &, double x)
+Checked<double> Exponential(CallContext &, double x)
 {
     const double result = std::exp(x);
     if (!std::isfinite(result))
-        RaiseStandard(ErrorNumber::Overflow);
+        return Failure{ErrorNumber::Overflow};
     return result;
 }
 
-double NaturalLogarithm(CallContext &, double x)
+Checked<double> NaturalLogarithm(CallContext &, double x)
 {
     if (x <= 0.0)
-        RaiseStandard(ErrorNumber::InvalidArgument);
+        return Failure{ErrorNumber::InvalidArgument};
     return std::log(x);
-}
-
-double FactorialOf(CallContext &context, double x)
-{
-    return Factorial(x, context.marks());
 }
 
 // --- the columns, at the age given as the text of an integer ---
 
 template <Column column>
-double ColumnOf(CallContext &context, std::u16string_view ageText)
+Checked<double> ColumnOf(CallContext &context, std::u16string_view ageText)
 {
     return ColumnAtAgeText(context.basis(), column, ageText);
 }
 
 template <Column column>
-double ColumnAtInteger(CallContext &context, double age)
+Checked<double> ColumnAtInteger(CallContext &context, double age)
 {
     return ColumnAtAge(context.basis(), column, age);
 }
@@ -72,7 +67,7 @@ constexpr Builtin kBuiltins[] = {
     {u"sqr", Value{SquareRoot}},
     {u"exp", Value{Exponential}},
     {u"log", Value{NaturalLogarithm}},
-    {u"factorial", Value{FactorialOf}},
+    {u"factorial", Value{Factorial}},
     {u"l", IntegerText{SurvivorsAtAgeText, SurvivorsAtAge}},
     {u"q", IntegerText{ColumnOf<Column::q>, ColumnAtInteger<Column::q>}},
     {u"d", IntegerText{ColumnOf<Column::D>, ColumnAtInteger<Column::D>}},
@@ -141,15 +136,24 @@ std::size_t LongestBuiltinName()
     return kLongestName;
 }
 
-double Factorial(double x, RegionalMarks marks)
+Checked<double> Factorial(CallContext &context, double x)
 {
-    const std::int32_t integer = ToInt32(x);
-    if (double(integer) != x)
-        Raise(ErrorNumber::ErrExpression, messages::FactorialOfNonInteger(GeneralFormat(x, marks)));
+    const Checked<std::int32_t> integer = ToInt32(x);
+    if (integer.failed())
+        return integer.failure();
+    if (double(integer.value) != x)
+        return context.FailCall(ErrorNumber::ErrExpression,
+                                messages::FactorialOfNonInteger(GeneralFormat(x, context.marks())));
     double product = 1.0;
     while (x > 1.0) {
-        product = CheckedMultiply(product, x);
-        x = CheckedSubtract(x, 1.0);
+        const StepResult multiplied = MultiplyStep(product, x);
+        if (multiplied.failed())
+            return multiplied;
+        product = multiplied.value;
+        const StepResult next = SubtractStep(x, 1.0);
+        if (next.failed())
+            return next;
+        x = next.value;
     }
     return product;
 }

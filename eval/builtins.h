@@ -17,20 +17,21 @@ using RawCall = ArgumentListCall;
 
 // How a built-in's argument is prepared before its function computes:
 // evaluated to a value; evaluated as an integer argument and written as the
-// plain digits of that integer; or handed over as the raw text.
+// plain digits of that integer; or handed over as the raw text. Each
+// function gives its value or its failure (see CallContext::FailCall).
 struct Value {
-    double (*compute)(CallContext &, double value);
+    Checked<double> (*compute)(CallContext &, double value);
 };
 struct IntegerText {
-    double (*compute)(CallContext &, std::u16string_view integerText);
+    Checked<double> (*compute)(CallContext &, std::u16string_view integerText);
     // Where the function would only read the digits back, the same on the
     // integer itself, with no detour through its text; null where the text
     // itself counts.
-    double (*computeAtInteger)(CallContext &, double integer) = nullptr;
+    Checked<double> (*computeAtInteger)(CallContext &, double integer) = nullptr;
 };
 struct RawText {
     // Called once before any piece is evaluated and again after each piece.
-    CallStep (*next)(CallContext &, RawCall &call);
+    Checked<CallStep> (*next)(CallContext &, RawCall &call);
 };
 
 struct Builtin {
@@ -51,6 +52,6 @@ std::size_t LongestBuiltinName();
 
 // x! formed from the top down as 1 × x × (x − 1) × … × 2; 1 for every x
 // below 2. The argument must be an integer within the Int32 range.
-double Factorial(double x, RegionalMarks marks);
+Checked<double> Factorial(CallContext &context, double x);
 
 } // namespace dalvino

@@ -9,9 +9,9 @@
 // frame of a sub-piece to be evaluated first and names the stage of its own
 // that takes up that value. A stage that fails returns its error as a
 // value, and the loop ends at once, dropping the stack; so a deep text fails
-// as fast as it succeeds, and a short one costs no exception. (A built-in
-// that fails inside its own computation throws, and the loop ends the same
-// way.)
+// as fast as it succeeds, and a short one costs no exception. A built-in
+// fails with its error as a value too, down to the arithmetic of the
+// actuarial values.
 //
 // The stages of a piece:
 //   Start             split at the loosest operator; or strip the brackets,
@@ -289,33 +289,47 @@ Evaluator::~Evaluator() = default;
 
 double Evaluator::EvaluateExpression(std::u16string_view text)
 {
-    // The actuarial calls evaluate integer texts of their own in the midst
-    // of an evaluation, and those are no new evaluation; nor is an error in
-    // them the place that failed in the expression.
-    const bool wholeExpression = !index_;
-    if (!wholeExpression) {
-        EvaluationMemory::Buffers own;
-        return Evaluate(text, false, own, nullptr);
-    }
-    const ReleaseLargeOnExit release{memory_};
-    return Evaluate(text, true, memory_, nullptr);
+    Result result = Calculate(text);
+    if (result.failure)
+        throw std::move(*result.failure);
+    return result.value;
 }
 
 Evaluator::Result Evaluator::Calculate(std::u16string_view text)
 {
     Result result;
+    // The actuarial calls evaluate integer texts of their own in the midst
+    // of an evaluation, and those are no new evaluation; nor is an error in
+    // them the place that failed in the expression.
     if (index_) {
-        // In the midst of an evaluation, a text of its own.
-        result.value = EvaluateExpression(text);
+        EvaluationMemory::Buffers own;
+        result.value = Evaluate(text, false, own, result.failure);
         return result;
     }
     const ReleaseLargeOnExit release{memory_};
-    result.value = Evaluate(text, true, memory_, &result.failure);
+    callFailure_.reset();
+    result.value = Evaluate(text, true, memory_, result.failure);
     return result;
 }
 
+Checked<double> Evaluator::EvaluateInCall(std::u16string_view text)
+{
+    Result result = Calculate(text);
+    if (!result.failure)
+        return result.value;
+    const std::int32_t number = result.failure->number;
+    callFailure_ = std::move(result.failure);
+    return Failure{number};
+}
+
+Failure Evaluator::FailCall(std::int32_t number, std::u16string description)
+{
+    callFailure_ = CalcError{number, std::move(description), std::nullopt};
+    return {number};
+}
+
 double Evaluator::Evaluate(std::u16string_view text, bool wholeExpression, EvaluationMemory::Buffers &memory,
-                           std::optional<CalcError> *failure)
+                           std::optional<CalcError> &failure)
 {
     std::u16string &stripped = memory.stripped;
     std::u16string_view work = text;
@@ -328,11 +342,8 @@ double Evaluator::Evaluate(std::u16string_view text, bool wholeExpression, Evalu
         CalcError error = StandardError(ErrorNumber::Overflow);
         if (wholeExpression)
             error.piece = TextSpan{0, text.size()};
-        if (failure) {
-            *failure = std::move(error);
-            return 0.0;
-        }
-        throw error;
+        failure = std::move(error);
+        return 0.0;
     }
     if (work.empty())
         return 0.0;
@@ -346,26 +357,27 @@ double Evaluator::Evaluate(std::u16string_view text, bool wholeExpression, Evalu
     return Run(text, work, wholeExpression, memory, failure);
 }
 
-double Evaluator::IntegerArgument(std::u16string_view text)
+Checked<double> Evaluator::IntegerArgument(std::u16string_view text)
 {
-    return IntegralValue(text, EvaluateExpression(text));
+    const Checked<double> value = EvaluateInCall(text);
+    if (value.failed())
+        return value;
+    return IntegralValue(text, value.value);
 }
 
-double Evaluator::IntegralValue(std::u16string_view text, double value) const
+Checked<double> Evaluator::IntegralValue(std::u16string_view text, double value)
 {
-    if (const std::optional<double> integer = WrittenInteger(value, marks()))
-        return *integer;
-    Raise(ErrorNumber::ErrExpression, messages::NotAnInteger(text));
+    const WrittenIntegerRead read = ReadWrittenInteger(value, marks());
+    if (read.failed())
+        return read.failure();
+    if (!read.value)
+        return FailCall(ErrorNumber::ErrExpression, messages::NotAnInteger(text));
+    return *read.value;
 }
 
 Evaluator::Progress Evaluator::FinishedAsInteger(std::u16string_view text, double value)
 {
-    const WrittenIntegerRead read = ReadWrittenInteger(value, marks());
-    if (read.error != 0)
-        return FailStandard(read.error);
-    if (!read.integer)
-        return Fail(ErrorNumber::ErrExpression, messages::NotAnInteger(text));
-    return Finished(*read.integer);
+    return FinishedCall(IntegralValue(text, value));
 }
 
 Evaluator::Progress Evaluator::Fail(std::int32_t number, std::u16string description)
@@ -387,8 +399,25 @@ Evaluator::Progress Evaluator::FinishedStep(StepResult step)
     return Finished(step.value);
 }
 
+Evaluator::Progress Evaluator::FinishedCall(Checked<double> result)
+{
+    if (result.failed()) [[unlikely]]
+        return FailedCall(result.error);
+    return Finished(result.value);
+}
+
+Evaluator::Progress Evaluator::FailedCall(std::int32_t number)
+{
+    // A call that kept no error of its own failed with a standard kind.
+    if (!callFailure_)
+        return FailStandard(number);
+    failure_ = std::move(*callFailure_);
+    callFailure_.reset();
+    return {false, 0.0, true};
+}
+
 double Evaluator::Run(std::u16string_view received, std::u16string_view work, bool wholeExpression,
-                     EvaluationMemory::Buffers &memory, std::optional<CalcError> *failure)
+                     EvaluationMemory::Buffers &memory, std::optional<CalcError> &failure)
 {
     // A failed evaluation leaves its frames behind.
     memory.frames.clear();
@@ -397,23 +426,14 @@ double Evaluator::Run(std::u16string_view received, std::u16string_view work, bo
     // Enough for every everyday expression at once; deeper texts grow it.
     walk.frames.reserve(kFramesAtFirst);
     walk.frames.emplace_back().work = work;
-    // The stages of the loop fail with a value; the built-ins they call
-    // may still throw.
-    CalcError error;
-    try {
-        double value = 0.0;
-        if (Walk(walk, value))
-            return value;
-        error = std::move(failure_);
-    } catch (CalcError &thrown) {
-        error = std::move(thrown);
-    }
+    double value = 0.0;
+    if (Walk(walk, value))
+        return value;
+    CalcError error = std::move(failure_);
     // The frame on top is the piece whose stage failed.
     if (wholeExpression && !error.piece)
         error.piece = SpanAsTyped(received, work, walk.frames.back().work);
-    if (!failure)
-        throw error;
-    *failure = std::move(error);
+    failure = std::move(error);
     return 0.0;
 }
 
@@ -541,12 +561,12 @@ Evaluator::Progress Evaluator::ContinueCall(EvaluationFrame &frame, double value
 {
     const auto &preparation = frame.builtin->preparation;
     if (const auto *prepared = std::get_if<Value>(&preparation))
-        return Finished(prepared->compute(*this, value));
+        return FinishedCall(prepared->compute(*this, value));
     // The value is an integer argument already, so of the Int32 range.
     if (const auto *prepared = std::get_if<IntegerText>(&preparation)) {
         if (prepared->computeAtInteger)
-            return Finished(prepared->computeAtInteger(*this, value));
-        return Finished(prepared->compute(*this, TextFromNumber(value, marks())));
+            return FinishedCall(prepared->computeAtInteger(*this, value));
+        return FinishedCall(prepared->compute(*this, TextFromNumber(value, marks())));
     }
     RawCall &call = walk.calls.back();
     call.pieces[std::size_t(call.piecesDone)] = value;
@@ -556,7 +576,10 @@ Evaluator::Progress Evaluator::ContinueCall(EvaluationFrame &frame, double value
 
 Evaluator::Progress Evaluator::TakeCallStep(EvaluationFrame &frame, EvaluationWalk &walk)
 {
-    const CallStep step = std::get<RawText>(frame.builtin->preparation).next(*this, walk.calls.back());
+    const Checked<CallStep> next = std::get<RawText>(frame.builtin->preparation).next(*this, walk.calls.back());
+    if (next.failed())
+        return FailedCall(next.error);
+    const CallStep &step = next.value;
     switch (step.kind) {
     case CallStep::Kind::EvaluatePiece:
         return Await(walk, frame, Stage::InCall, step.piece);

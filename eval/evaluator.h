@@ -38,20 +38,20 @@ public:
     // descriptions quote the text as received, and the error of a whole
     // expression names the piece of it that failed. However deeply the text
     // nests, the evaluation takes a small, fixed part of the thread's stack.
-    double EvaluateExpression(std::u16string_view text) override;
+    double EvaluateExpression(std::u16string_view text);
 
-    // The same, with a failure as a value: the CalcError leaves the
-    // evaluation loop where it is raised and travels no further as an
-    // exception, so a failed request costs about what a value costs.
+    // The same, with a failure as a value: the CalcError is a value from the
+    // step that fails to the caller, never an exception, so a failed request
+    // costs about what a value costs.
     struct Result {
         double value = 0.0;
         std::optional<CalcError> failure;
     };
     Result Calculate(std::u16string_view text);
 
-    // The value of the text, which must be an integer when written with 15
-    // significant digits; returned as that exact integer.
-    double IntegerArgument(std::u16string_view text) override;
+    Checked<double> EvaluateInCall(std::u16string_view text) override;
+    Checked<double> IntegerArgument(std::u16string_view text) override;
+    Failure FailCall(std::int32_t number, std::u16string description) override;
 
     // The index in the text of its first ":" at or after `from`, or -1.
     // A piece of the expression being evaluated is answered in constant
@@ -62,13 +62,11 @@ public:
     struct Progress;
 
 private:
-    // A failure of the whole expression goes to `failure` where one is
-    // given; otherwise, and always for a text evaluated in its midst, it is
-    // thrown.
+    // A failure goes to `failure`.
     double Evaluate(std::u16string_view text, bool wholeExpression, EvaluationMemory::Buffers &memory,
-                    std::optional<CalcError> *failure);
+                    std::optional<CalcError> &failure);
     double Run(std::u16string_view received, std::u16string_view work, bool wholeExpression,
-               EvaluationMemory::Buffers &memory, std::optional<CalcError> *failure);
+               EvaluationMemory::Buffers &memory, std::optional<CalcError> &failure);
     // Whether the walk ended with a value; a failure is left in `failure_`.
     bool Walk(EvaluationWalk &walk, double &value);
     Progress Advance(EvaluationFrame &frame, double value, EvaluationWalk &walk);
@@ -78,10 +76,13 @@ private:
     Progress ContinueCall(EvaluationFrame &frame, double value, EvaluationWalk &walk);
     Progress TakeCallStep(EvaluationFrame &frame, EvaluationWalk &walk);
     Progress ReadConstantOrNumber(std::u16string_view work, std::u16string_view received);
-    double IntegralValue(std::u16string_view text, double value) const;
+    Checked<double> IntegralValue(std::u16string_view text, double value);
     // The piece finished with the value as an integer argument, or failed.
     Progress FinishedAsInteger(std::u16string_view text, double value);
     Progress FinishedStep(StepResult step);
+    // The stage of a built-in's call finished with its value, or failed.
+    Progress FinishedCall(Checked<double> result);
+    Progress FailedCall(std::int32_t number);
     Progress Fail(std::int32_t number, std::u16string description);
     Progress FailStandard(std::int32_t number);
     NumberRead ConstantValue(std::u16string_view valueText);
@@ -98,6 +99,9 @@ private:
     EvaluationMemory::Buffers &memory_;
     // The error of the stage that failed last.
     CalcError failure_;
+    // The error that a built-in's call failed with, where it has a
+    // description of its own, until its stage takes it.
+    std::optional<CalcError> callFailure_;
 };
 
 } // namespace dalvino

@@ -102,10 +102,7 @@ long long TakeExponent(std::u16string_view text, std::size_t &i, std::size_t end
 
 double NumberFromText(std::u16string_view text, RegionalMarks marks)
 {
-    const NumberRead read = ReadNumber(text, marks);
-    if (read.error != 0)
-        RaiseStandard(read.error);
-    return read.value;
+    return ValueOrRaise(ReadNumber(text, marks));
 }
 
 NumberRead ReadNumber(std::u16string_view text, RegionalMarks marks)
@@ -210,7 +207,7 @@ std::u16string TextFromNumber(double value, RegionalMarks marks)
     return text;
 }
 
-double LeadingValue(std::u16string_view text)
+NumberRead LeadingValue(std::u16string_view text)
 {
     std::size_t i = 0;
     const std::size_t end = text.size();
@@ -223,22 +220,16 @@ double LeadingValue(std::u16string_view text)
         TakeDigits(text, i, end, fracDigits);
     }
     if (intDigits.empty() && fracDigits.empty())
-        return 0.0;
+        return {0.0};
 
     // Without its digits the letter is where the number ends.
     const long long exponent = TakeExponent(text, i, end);
-    const NumberRead read = NearestDouble(negative, intDigits, fracDigits, exponent);
-    if (read.error != 0)
-        RaiseStandard(read.error);
-    return read.value;
+    return NearestDouble(negative, intDigits, fracDigits, exponent);
 }
 
 std::optional<double> WrittenInteger(double value, RegionalMarks marks)
 {
-    const WrittenIntegerRead read = ReadWrittenInteger(value, marks);
-    if (read.error != 0)
-        RaiseStandard(read.error);
-    return read.integer;
+    return ValueOrRaise(ReadWrittenInteger(value, marks));
 }
 
 WrittenIntegerRead ReadWrittenInteger(double value, RegionalMarks marks)
@@ -248,16 +239,22 @@ WrittenIntegerRead ReadWrittenInteger(double value, RegionalMarks marks)
     // write it out.
     if (value == std::trunc(value) && value >= std::numeric_limits<std::int32_t>::min()
         && value <= std::numeric_limits<std::int32_t>::max())
-        return {value + 0.0, 0};
+        return {value + 0.0};
+    // Below 10^9 the 15 digits resolve a millionth at least, so a value that
+    // stands farther than that from every integer is written as no integer:
+    // as 29.5, the everyday argument that is no integer, with no need to
+    // write it out either.
+    if (std::fabs(value) < 1e9 && std::fabs(value - std::nearbyint(value)) > 1e-5)
+        return {};
     const NumberRead readBack = ReadNumber(TextFromNumber(value, marks), marks);
-    if (readBack.error != 0)
-        return {std::nullopt, readBack.error};
+    if (readBack.failed())
+        return readBack.failure();
     const std::optional<std::int32_t> nearest = NearestInt32(readBack.value);
     if (!nearest)
-        return {std::nullopt, ErrorNumber::Overflow};
+        return Failure{ErrorNumber::Overflow};
     if (readBack.value != double(*nearest))
         return {};
-    return {readBack.value, 0};
+    return {readBack.value};
 }
 
 std::u16string GeneralFormat(double value, RegionalMarks marks)

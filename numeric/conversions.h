@@ -1,5 +1,6 @@
 #pragma once
 
+#include "numeric/checked.h"
 #include "numeric/integers.h"
 #include "numeric/regionalmarks.h"
 
@@ -10,7 +11,8 @@
 
 namespace dalvino {
 
-// Conversions between numbers and texts. Each raises a CalcError where noted.
+// Conversions between numbers and texts. Each raises a CalcError, or fails
+// with one as a value, where noted.
 
 // A whole text as one number: blanks around it, an optional sign, integer
 // digits among which grouping marks are skipped, an optional decimal mark with
@@ -18,13 +20,10 @@ namespace dalvino {
 // text of any other form, the overflow error beyond the range of a double.
 double NumberFromText(std::u16string_view text, RegionalMarks marks);
 
-// The same reading with its failure as a value: the number of the error
-// NumberFromText would raise, or 0 and the value. For a caller that puts a
-// description of its own on a text that is no number.
-struct NumberRead {
-    double value = 0.0;
-    std::int32_t error = 0;
-};
+// The same reading with its failure as a value: the error NumberFromText
+// would raise, or the value. For the evaluation, and for a caller that puts
+// a description of its own on a text that is no number.
+using NumberRead = Checked<double>;
 NumberRead ReadNumber(std::u16string_view text, RegionalMarks marks);
 
 // The number rounded to 15 significant digits, written plainly or in exponent
@@ -32,9 +31,9 @@ NumberRead ReadNumber(std::u16string_view text, RegionalMarks marks);
 std::u16string TextFromNumber(double value, RegionalMarks marks);
 
 // The longest leading number of the text, full stop as decimal mark, no
-// grouping; 0 when the text does not begin with a number. Raises the overflow
-// error beyond the range of a double.
-double LeadingValue(std::u16string_view text);
+// grouping; 0 when the text does not begin with a number. Fails with the
+// overflow error beyond the range of a double.
+NumberRead LeadingValue(std::u16string_view text);
 
 // The value as TextFromNumber writes it and NumberFromText reads it back, when
 // that is an integer; nothing otherwise. So a value that misses an integer
@@ -42,12 +41,9 @@ double LeadingValue(std::u16string_view text);
 // outside the Int32 range.
 std::optional<double> WrittenInteger(double value, RegionalMarks marks);
 
-// The same with the overflow error as a value: its number in `error`, or 0
-// and the integer or nothing in `integer`.
-struct WrittenIntegerRead {
-    std::optional<double> integer;
-    std::int32_t error = 0;
-};
+// The same with the overflow error as a value: the integer or nothing, or
+// the error.
+using WrittenIntegerRead = Checked<std::optional<double>>;
 WrittenIntegerRead ReadWrittenInteger(double value, RegionalMarks marks);
 
 // The display form: a number as TextFromNumber writes it, a text unchanged.

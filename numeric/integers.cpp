@@ -7,27 +7,27 @@
 
 namespace dalvino {
 
-std::int16_t ToInt16(double value)
+Checked<std::int16_t> ToInt16(double value)
 {
     const double rounded = std::nearbyint(value);
     if (!(rounded >= -32768.0 && rounded <= 32767.0))
-        RaiseStandard(ErrorNumber::Overflow);
-    return static_cast<std::int16_t>(rounded);
+        return Failure{ErrorNumber::Overflow};
+    return {static_cast<std::int16_t>(rounded)};
 }
 
-std::int16_t ToInt16(std::int32_t value)
+Checked<std::int16_t> ToInt16(std::int32_t value)
 {
     if (value < std::numeric_limits<std::int16_t>::min() || value > std::numeric_limits<std::int16_t>::max())
-        RaiseStandard(ErrorNumber::Overflow);
-    return static_cast<std::int16_t>(value);
+        return Failure{ErrorNumber::Overflow};
+    return {static_cast<std::int16_t>(value)};
 }
 
-std::int32_t ToInt32(double value)
+Checked<std::int32_t> ToInt32(double value)
 {
     const std::optional<std::int32_t> nearest = NearestInt32(value);
     if (!nearest)
-        RaiseStandard(ErrorNumber::Overflow);
-    return *nearest;
+        return Failure{ErrorNumber::Overflow};
+    return {*nearest};
 }
 
 std::optional<std::int32_t> NearestInt32(double value)
@@ -38,12 +38,12 @@ std::optional<std::int32_t> NearestInt32(double value)
     return static_cast<std::int32_t>(rounded);
 }
 
-std::int16_t AddInt16(std::int16_t a, std::int16_t b)
+Checked<std::int16_t> AddInt16(std::int16_t a, std::int16_t b)
 {
     return ToInt16(std::int32_t(a) + std::int32_t(b));
 }
 
-std::int16_t SubtractInt16(std::int16_t a, std::int16_t b)
+Checked<std::int16_t> SubtractInt16(std::int16_t a, std::int16_t b)
 {
     return ToInt16(std::int32_t(a) - std::int32_t(b));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "numeric/checked.h"
+
 #include <cstdint>
 #include <optional>
 
@@ -9,15 +11,15 @@ namespace dalvino {
 // operands of the integer operators, and the rounding of the display.
 
 // Nearest integer, ties to even; the overflow error outside the type's range.
-std::int16_t ToInt16(double value);
-std::int16_t ToInt16(std::int32_t value);
-std::int32_t ToInt32(double value);
+Checked<std::int16_t> ToInt16(double value);
+Checked<std::int16_t> ToInt16(std::int32_t value);
+Checked<std::int32_t> ToInt32(double value);
 // The same with the overflow as a value: nothing outside the range.
 std::optional<std::int32_t> NearestInt32(double value);
 
-// Integer arithmetic that raises the overflow error instead of wrapping.
-std::int16_t AddInt16(std::int16_t a, std::int16_t b);
-std::int16_t SubtractInt16(std::int16_t a, std::int16_t b);
+// Integer arithmetic that fails with the overflow error instead of wrapping.
+Checked<std::int16_t> AddInt16(std::int16_t a, std::int16_t b);
+Checked<std::int16_t> SubtractInt16(std::int16_t a, std::int16_t b);
 
 // v rounded to n decimals, ties to even, through one multiplication and one
 // division. A value whose scaled form leaves the double range is returned

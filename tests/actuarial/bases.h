@@ -7,6 +7,7 @@
 #include "actuarial/interestrate.h"
 #include "actuarial/lifetable.h"
 #include "numeric/calcerror.h"
+#include "numeric/checked.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,14 @@ inline Outcome OutcomeOf(const std::function<double()> &call)
     } catch (const CalcError &error) {
         return {std::nullopt, error.number};
     }
+}
+
+// The same for a value of the actuarial layer, which carries its error.
+inline Outcome OutcomeOf(const Checked<double> &computed)
+{
+    if (computed.failed())
+        return {std::nullopt, computed.error};
+    return {computed.value, 0};
 }
 
 } // namespace dalvino::test

@@ -43,12 +43,12 @@ double UlpsApart(double a, double b, double scale)
 
 double A(const Basis &basis, std::int16_t x)
 {
-    return TermInsurance(basis, x, basis.Omega());
+    return ValueOrRaise(TermInsurance(basis, x, basis.Omega()));
 }
 
 double a(const Basis &basis, std::int16_t x)
 {
-    return AnnuityValue(basis, x, x, basis.Omega());
+    return ValueOrRaise(AnnuityValue(basis, x, x, basis.Omega()));
 }
 
 std::int16_t Age(int x)
@@ -65,8 +65,8 @@ TEST(Basis, FormsEveryColumnBitForBitAsAFreshComputationOrFailsAlike)
         for (int x = basis.Table().FirstAge() - 2; x <= basis.Omega() + 3; ++x) {
             for (const Column column : kColumns) {
                 SCOPED_TRACE(named.name + ", column " + std::to_string(int(column)) + ", age " + std::to_string(x));
-                const Outcome fresh = OutcomeOf([&] { return FreshColumn(basis, column, Age(x)); });
-                const Outcome read = OutcomeOf([&] { return ColumnAt(basis, column, Age(x)); });
+                const Outcome fresh = OutcomeOf(FreshColumn(basis, column, Age(x)));
+                const Outcome read = OutcomeOf(ColumnAt(basis, column, Age(x)));
                 ASSERT_EQ(read.value.has_value(), fresh.value.has_value());
                 if (fresh.value) {
                     EXPECT_EQ(Bits(*read.value), Bits(*fresh.value));
@@ -102,9 +102,9 @@ TEST(Basis, HoldsTheIdentitiesOfTheActuarialValuesOnEveryBasis)
                 SCOPED_TRACE("n = " + std::to_string(n));
                 // ä_x = ä_x:n + D_(x+n) / D_x · ä_(x+n): the first n payments and
                 // the rest.
-                const double temporary = AnnuityValue(basis, Age(x), Age(x), Age(x + n - 1));
-                const double deferred = ColumnAt(basis, Column::D, Age(x + n)) /
-                                        ColumnAt(basis, Column::D, Age(x)) * a(basis, Age(x + n));
+                const double temporary = ValueOrRaise(AnnuityValue(basis, Age(x), Age(x), Age(x + n - 1)));
+                const double deferred = ValueOrRaise(ColumnAt(basis, Column::D, Age(x + n))) /
+                                        ValueOrRaise(ColumnAt(basis, Column::D, Age(x))) * a(basis, Age(x + n));
                 const double whole = a(basis, Age(x));
                 // Each side adds up to a hundred terms, and their roundings
                 // add up to a few ulps on each.
@@ -115,9 +115,10 @@ TEST(Basis, HoldsTheIdentitiesOfTheActuarialValuesOnEveryBasis)
                 // Endowment insurance is the term insurance and the pure
                 // endowment, added exactly as the endowment adds them.
                 const ValuationAge valuation{x, double(x)};
-                const double endowment = EndowmentInsurance(basis, Age(x), Age(x + n - 1), Age(x + n), valuation);
-                const double term = TermInsurance(basis, Age(x), Age(x + n - 1));
-                const double pure = PureEndowment(basis, Age(x + n), valuation);
+                const double endowment =
+                    ValueOrRaise(EndowmentInsurance(basis, Age(x), Age(x + n - 1), Age(x + n), valuation));
+                const double term = ValueOrRaise(TermInsurance(basis, Age(x), Age(x + n - 1)));
+                const double pure = ValueOrRaise(PureEndowment(basis, Age(x + n), valuation));
                 EXPECT_EQ(Bits(endowment), Bits(term + pure));
             }
         }
@@ -169,14 +170,14 @@ TEST(Basis, ChangesNoLivesAndNoRateOfMortalityWithTheRate)
             SCOPED_TRACE(one.name + " and " + other.name);
             for (int x = b1.Table().FirstAge(); x <= b1.Omega() + 1; ++x) {
                 EXPECT_EQ(Bits(b1.Table().At(x)), Bits(b2.Table().At(x)));
-                const Outcome q1 = OutcomeOf([&] { return ColumnAt(b1, Column::q, Age(x)); });
-                const Outcome q2 = OutcomeOf([&] { return ColumnAt(b2, Column::q, Age(x)); });
+                const Outcome q1 = OutcomeOf(ColumnAt(b1, Column::q, Age(x)));
+                const Outcome q2 = OutcomeOf(ColumnAt(b2, Column::q, Age(x)));
                 EXPECT_EQ(q1.value, q2.value);
                 EXPECT_EQ(q1.error, q2.error);
                 // The discounted columns do change, except at the first age of
                 // a table from 0, where nothing is discounted yet.
                 if (b1.InterestFactor() != b2.InterestFactor() && x > 0 && x <= b1.Omega()) {
-                    EXPECT_NE(ColumnAt(b1, Column::D, Age(x)), ColumnAt(b2, Column::D, Age(x)));
+                    EXPECT_NE(ValueOrRaise(ColumnAt(b1, Column::D, Age(x))), ValueOrRaise(ColumnAt(b2, Column::D, Age(x))));
                 }
             }
         }
@@ -210,7 +211,7 @@ TEST(Basis, SetsTheAgeLimitsByItsTable)
             const int x = (edge.fromFirstAge ? basis.Table().FirstAge() : basis.Omega()) + edge.offset;
             SCOPED_TRACE(named.name + ", " + edge.where + ", age " + std::to_string(x));
             for (std::size_t c = 0; c < kColumns.size(); ++c) {
-                const Outcome outcome = OutcomeOf([&] { return ColumnAt(basis, kColumns[c], Age(x)); });
+                const Outcome outcome = OutcomeOf(ColumnAt(basis, kColumns[c], Age(x)));
                 if (edge.columns[c] == kZero) {
                     EXPECT_EQ(outcome.value, 0.0) << "column " << c;
                 } else {
@@ -255,11 +256,12 @@ TEST(LegacyCalls, ReadAnyOtherTableAtTheDefaultRate)
     for (const Column column : kColumns) {
         for (const int x : {0, 49, 50, 106}) {
             SCOPED_TRACE("column " + std::to_string(int(column)) + ", age " + std::to_string(x));
-            EXPECT_EQ(Bits(ColumnAt(changed, column, Age(x))), Bits(FreshColumn(onItsOwn, column, Age(x))));
+            EXPECT_EQ(Bits(ColumnAt(changed, column, Age(x))),
+                      Bits(ValueOrRaise(FreshColumn(onItsOwn, column, Age(x)))));
         }
     }
-    EXPECT_EQ(Bits(AnnuityValue(changed, 30, 30, OMEGA)), Bits(AnnuityValue(onItsOwn, 30, 30, OMEGA)));
-    EXPECT_NE(AnnuityValue(changed, 30, 30, OMEGA), AnnuityValue(*DefaultBasis(), 30, 30, OMEGA));
+    EXPECT_EQ(Bits(AnnuityValue(changed, 30, 30, OMEGA)), Bits(ValueOrRaise(AnnuityValue(onItsOwn, 30, 30, OMEGA))));
+    EXPECT_NE(AnnuityValue(changed, 30, 30, OMEGA), ValueOrRaise(AnnuityValue(*DefaultBasis(), 30, 30, OMEGA)));
 }
 
 } // namespace

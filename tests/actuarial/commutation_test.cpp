@@ -41,11 +41,11 @@ constexpr std::array<NamedColumn, 7> kColumns = {{
 // A column as the dispatch calls it, with the integer text of the age.
 double At(const NamedColumn &column, QStringView ageText)
 {
-    return ColumnAtAgeText(*DefaultBasis(), column.column, AsStdView(ageText));
+    return ValueOrRaise(ColumnAtAgeText(*DefaultBasis(), column.column, AsStdView(ageText)));
 }
-double getq(QStringView ageText) { return ColumnAtAgeText(*DefaultBasis(), Column::q, AsStdView(ageText)); }
-double getS(QStringView ageText) { return ColumnAtAgeText(*DefaultBasis(), Column::S, AsStdView(ageText)); }
-double getR(QStringView ageText) { return ColumnAtAgeText(*DefaultBasis(), Column::R, AsStdView(ageText)); }
+double getq(QStringView ageText) { return ValueOrRaise(ColumnAtAgeText(*DefaultBasis(), Column::q, AsStdView(ageText))); }
+double getS(QStringView ageText) { return ValueOrRaise(ColumnAtAgeText(*DefaultBasis(), Column::S, AsStdView(ageText))); }
+double getR(QStringView ageText) { return ValueOrRaise(ColumnAtAgeText(*DefaultBasis(), Column::R, AsStdView(ageText))); }
 
 struct Row {
     const char16_t *age;

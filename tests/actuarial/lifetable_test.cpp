@@ -74,6 +74,23 @@ TEST(LifeTable, TestsEveryIndexBeforeUse)
     }
 }
 
+// A table that starts at a later age keeps each entry at its own age, the
+// one it is read at and the one it is stored at alike.
+TEST(LifeTable, StoresAndReadsAnEntryAtItsAgeInATableFromALaterAge)
+{
+    LifeTable lx(u"from 20", 20, {1000.0, 900.0, 500.0});
+    lx.Store(21, 950.0);
+    EXPECT_EQ(lx.At(20), 1000.0);
+    EXPECT_EQ(lx.At(21), 950.0);
+    EXPECT_EQ(lx.At(22), 500.0);
+    EXPECT_EQ(lx.Lives(23).value, 0.0);
+    for (const std::int32_t age : {0, 19, 24}) {
+        SCOPED_TRACE(age);
+        EXPECT_EQ(lx.Lives(age).error, ErrorNumber::SubscriptOutOfRange);
+        EXPECT_TRUE(RaisesNumber([&] { lx.Store(age, 1.0); return 0.0; }, ErrorNumber::SubscriptOutOfRange));
+    }
+}
+
 TEST(LoadLifeTable, ReadsTheCommaAsDecimalMarkAndGroupsNoDigits)
 {
     LifeTable lx;

@@ -191,16 +191,17 @@ TEST(ReadLifeTableFile, GivesACopyOfTheBuiltInTableItsVeryValuesAndColumns)
         for (const Column column : {Column::q, Column::D, Column::N, Column::S, Column::C, Column::M, Column::R}) {
             for (int x = 0; x <= OMEGA + 1; ++x) {
                 const auto age = std::int16_t(x);
-                const test::Outcome a = test::OutcomeOf([&] { return ColumnAt(fromFile, column, age); });
-                const test::Outcome b = test::OutcomeOf([&] { return ColumnAt(fromBuiltin, column, age); });
+                const test::Outcome a = test::OutcomeOf(ColumnAt(fromFile, column, age));
+                const test::Outcome b = test::OutcomeOf(ColumnAt(fromBuiltin, column, age));
                 EXPECT_EQ(a.value ? Bits(*a.value) : 0, b.value ? Bits(*b.value) : 0)
                     << "column " << int(column) << ", age " << x;
                 EXPECT_EQ(a.error, b.error);
             }
         }
-        EXPECT_EQ(Bits(AnnuityValue(fromFile, 30, 35, 44)), Bits(AnnuityValue(fromBuiltin, 30, 35, 44)));
-        EXPECT_EQ(Bits(EndowmentInsurance(fromFile, 30, 39, 40, {30, 30.0})),
-                  Bits(EndowmentInsurance(fromBuiltin, 30, 39, 40, {30, 30.0})));
+        EXPECT_EQ(Bits(ValueOrRaise(AnnuityValue(fromFile, 30, 35, 44))),
+                  Bits(ValueOrRaise(AnnuityValue(fromBuiltin, 30, 35, 44))));
+        EXPECT_EQ(Bits(ValueOrRaise(EndowmentInsurance(fromFile, 30, 39, 40, {30, 30.0}))),
+                  Bits(ValueOrRaise(EndowmentInsurance(fromBuiltin, 30, 39, 40, {30, 30.0}))));
     }
 }
 

@@ -91,10 +91,10 @@ TEST(PublishedValues, AgreeWithTheIllustrativeLifeTableAtSixPercent)
          }) {
         SCOPED_TRACE("age " + std::to_string(p.age));
         const auto x = std::int16_t(p.age);
-        EXPECT_TRUE(PrintsAs(AnnuityValue(basis, x, x, basis.Omega()), p.annuity));
-        EXPECT_TRUE(PrintsAs(TermInsurance(basis, x, basis.Omega()), p.insurance));
+        EXPECT_TRUE(PrintsAs(ValueOrRaise(AnnuityValue(basis, x, x, basis.Omega())), p.annuity));
+        EXPECT_TRUE(PrintsAs(ValueOrRaise(TermInsurance(basis, x, basis.Omega())), p.insurance));
         if (p.secondMoment) {
-            EXPECT_TRUE(PrintsAs(TermInsurance(squared, x, squared.Omega()), p.secondMoment));
+            EXPECT_TRUE(PrintsAs(ValueOrRaise(TermInsurance(squared, x, squared.Omega())), p.secondMoment));
         }
     }
 }

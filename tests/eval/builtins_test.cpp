@@ -105,6 +105,33 @@ TEST(IntegerArgument, PassesIntegersAsTheirPlainDigits)
     }
 }
 
+// A call that fails with a description of its own hands it to the
+// evaluation; a later failure with a standard kind alone, on the same
+// evaluator, shows the standard description and not the one left over.
+TEST(CallBuiltin, GivesEachFailureItsOwnDescription)
+{
+    const Constants none;
+    Evaluator evaluator(none, *DefaultBasis(), RegionalMarks::Greek());
+    const Checked<double> notAnInteger = WholeLifeInsuranceAtAgeText(evaluator, u"61/2");
+    EXPECT_EQ(notAnInteger.error, ErrorNumber::ErrExpression);
+    const Evaluator::Result pastTheTable = evaluator.Calculate(u"1000*D(30)/D(400)");
+    ASSERT_TRUE(pastTheTable.failure);
+    EXPECT_EQ(ToQString(pastTheTable.failure->description), u"Δείκτης εκτός ορίων"_s);
+    EXPECT_EQ(pastTheTable.failure->piece, (TextSpan{11, 6}));
+
+    for (const auto &[text, shown] : std::initializer_list<std::pair<const char16_t *, QString>>{
+             {u"a(30:)+D(400)", u"#9 Δείκτης εκτός ορίων"_s},
+             {u"D(400)+a(30:)", u"#-2147220503 Απουσία ακεραίου ορίσματος στην a(30:)"_s},
+             {u"factorial(2,5)*l(108)", u"#9 Δείκτης εκτός ορίων"_s},
+             {u"l(108)*factorial(2,5)", u"#-2147220503 Το όρισμα στην Factorial(2,5) δεν είναι ακέραιος"_s},
+         }) {
+        const Evaluator::Result result = evaluator.Calculate(text);
+        ASSERT_TRUE(result.failure) << QString::fromUtf16(text).toStdString();
+        EXPECT_EQ(u"#"_s + QString::number(result.failure->number) + u' ' + ToQString(result.failure->description),
+                  shown);
+    }
+}
+
 } // namespace
 } // namespace dalvino
 
@@ -117,12 +144,8 @@ namespace {
 TEST(IntegerArgument, TheIntegerItselfGivesWhatItsDigitsGive)
 {
     const Constants none;
-    const auto outcome = [](auto &&compute) -> std::pair<double, std::int32_t> {
-        try {
-            return {compute(), 0};
-        } catch (const CalcError &error) {
-            return {0.0, error.number};
-        }
+    const auto outcome = [](Checked<double> computed) -> std::pair<double, std::int32_t> {
+        return {computed.value, computed.error};
     };
     const double ages[] = {0, 1, 30, 105, 106, 107, 108, 500, 32767, 32768, -1, -32768, -32769,
                            2147483647, -2147483648.0, -0.0};
@@ -134,8 +157,7 @@ TEST(IntegerArgument, TheIntegerItselfGivesWhatItsDigitsGive)
             Evaluator context(none, *DefaultBasis(), marks);
             for (const double age : ages) {
                 const std::u16string digits = TextFromNumber(age, marks);
-                EXPECT_EQ(outcome([&] { return prepared->computeAtInteger(context, age); }),
-                          outcome([&] { return prepared->compute(context, digits); }))
+                EXPECT_EQ(outcome(prepared->computeAtInteger(context, age)), outcome(prepared->compute(context, digits)))
                     << QString::fromStdU16String(builtin.name).toStdString() << "(" << age << ")";
             }
         }

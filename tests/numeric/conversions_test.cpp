@@ -149,31 +149,49 @@ TEST(LeadingValue, ReadsTheLeadingNumberWithAFullStop)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.text).toStdString());
-        EXPECT_EQ(LeadingValue(c.text), c.expected);
+        const NumberRead read = LeadingValue(c.text);
+        EXPECT_EQ(read.error, 0);
+        EXPECT_EQ(read.value, c.expected);
     }
-    EXPECT_EQ(ErrorOf([] { LeadingValue(u"1e999"); }), ErrorNumber::Overflow);
+    EXPECT_EQ(LeadingValue(u"1e999").error, ErrorNumber::Overflow);
 }
 
 TEST(IntegerConversions, RoundTiesToEvenAndRefuseTheOutOfRange)
 {
-    EXPECT_EQ(ToInt16(2.5), 2);
-    EXPECT_EQ(ToInt16(3.5), 4);
-    EXPECT_EQ(ToInt16(-2.5), -2);
-    EXPECT_EQ(ToInt16(-3.5), -4);
-    EXPECT_EQ(ToInt16(0.5), 0);
-    EXPECT_EQ(ToInt16(32767.49), 32767);
-    EXPECT_EQ(ToInt16(-32768.5), -32768);
-    EXPECT_EQ(ToInt32(-2147483648.5), std::numeric_limits<std::int32_t>::min());
-    EXPECT_EQ(ToInt32(2147483647.49), 2147483647);
-
-    EXPECT_EQ(ErrorOf([] { ToInt16(32767.5); }), ErrorNumber::Overflow);
-    EXPECT_EQ(ErrorOf([] { ToInt16(-32768.51); }), ErrorNumber::Overflow);
-    EXPECT_EQ(ErrorOf([] { ToInt16(std::int32_t(32768)); }), ErrorNumber::Overflow);
-    EXPECT_EQ(ErrorOf([] { ToInt32(2147483647.5); }), ErrorNumber::Overflow);
-    EXPECT_EQ(ErrorOf([] { ToInt32(2147483648.0); }), ErrorNumber::Overflow);
-    EXPECT_EQ(ErrorOf([] { AddInt16(32767, 1); }), ErrorNumber::Overflow);
-    EXPECT_EQ(ErrorOf([] { SubtractInt16(-32768, 1); }), ErrorNumber::Overflow);
-    EXPECT_EQ(AddInt16(32766, 1), 32767);
+    // The integer, or nothing after a failure.
+    const auto integer = [](auto converted) {
+        return converted.failed() ? std::nullopt : std::optional<std::int32_t>(converted.value);
+    };
+    struct Case {
+        std::optional<std::int32_t> converted;
+        std::int32_t expected;
+    };
+    const Case cases[] = {
+        {integer(ToInt16(2.5)), 2},
+        {integer(ToInt16(3.5)), 4},
+        {integer(ToInt16(-2.5)), -2},
+        {integer(ToInt16(-3.5)), -4},
+        {integer(ToInt16(0.5)), 0},
+        {integer(ToInt16(32767.49)), 32767},
+        {integer(ToInt16(-32768.5)), -32768},
+        {integer(ToInt32(-2147483648.5)), std::numeric_limits<std::int32_t>::min()},
+        {integer(ToInt32(2147483647.49)), 2147483647},
+        {integer(AddInt16(32766, 1)), 32767},
+        {integer(SubtractInt16(-32767, 1)), -32768},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(c.converted, c.expected);
+    const std::int32_t overflows[] = {
+        ToInt16(32767.5).error,
+        ToInt16(-32768.51).error,
+        ToInt16(std::int32_t(32768)).error,
+        ToInt32(2147483647.5).error,
+        ToInt32(2147483648.0).error,
+        AddInt16(32767, 1).error,
+        SubtractInt16(-32768, 1).error,
+    };
+    for (const std::int32_t error : overflows)
+        EXPECT_EQ(error, ErrorNumber::Overflow);
 }
 
 TEST(WrittenInteger, TestsTheFifteenDigitText)
@@ -194,7 +212,9 @@ TEST(WrittenInteger, AsAValueAgreesWithTheWrittenTextReadBack)
     const double values[] = {0.0, -0.0, 1.0, -1.0, 30.0, 2147483647.0, -2147483648.0, 2147483648.0,
                              -2147483649.0, 2147483647.4, 2147483647.6, -2147483648.6, 1e15, 1e300,
                              1.7976931348623157e308, -1.7976931348623157e308, 0.5, 2.5, 1e-20,
-                             0.1 * 3 * 100, 2.0000000000000004, 29.999999999999996, 29.99999999999};
+                             0.1 * 3 * 100, 2.0000000000000004, 29.999999999999996, 29.99999999999,
+                             29.5, -29.5, 29.99999, 29.999999, 1e-5, 999999999.99999, 999999999.5,
+                             -999999999.99998, 1000000000.5, 123456.000011, 123456.0000049};
     for (const RegionalMarks marks : {kGreek, kEnglish}) {
         for (const double value : values) {
             // The rule itself: the 15-digit text, read back, is an integer.
@@ -202,17 +222,20 @@ TEST(WrittenInteger, AsAValueAgreesWithTheWrittenTextReadBack)
             std::optional<double> expected;
             try {
                 const double readBack = NumberFromText(TextFromNumber(value, marks), marks);
-                if (readBack == double(ToInt32(readBack)))
+                const Checked<std::int32_t> integer = ToInt32(readBack);
+                if (integer.failed())
+                    expectedError = integer.error;
+                else if (readBack == double(integer.value))
                     expected = readBack;
             } catch (const CalcError &error) {
                 expectedError = error.number;
             }
             const WrittenIntegerRead read = ReadWrittenInteger(value, marks);
             EXPECT_EQ(read.error, expectedError) << value;
-            EXPECT_EQ(read.integer, expected) << value;
+            EXPECT_EQ(read.value, expected) << value;
             // A negative zero reads back as zero.
-            if (read.integer && expected) {
-                EXPECT_EQ(std::signbit(*read.integer), std::signbit(*expected)) << value;
+            if (read.value && expected) {
+                EXPECT_EQ(std::signbit(*read.value), std::signbit(*expected)) << value;
             }
             EXPECT_EQ(ErrorOf([&] { WrittenInteger(value, marks); }), expectedError) << value;
         }

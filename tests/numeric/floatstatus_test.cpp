@@ -1,5 +1,5 @@
-// The steps of the operators with their error as a value, as the evaluation
-// loop takes them, fail as the checked steps that raise do.
+// The arithmetic steps with their error as a value, as the evaluation loop
+// and the actuarial sums take them.
 
 #include "numeric/calcerror.h"
 #include "numeric/floatstatus.h"
@@ -12,16 +12,6 @@
 namespace dalvino {
 namespace {
 
-std::int32_t ErrorOf(auto &&step)
-{
-    try {
-        step();
-    } catch (const CalcError &error) {
-        return error.number;
-    }
-    return 0;
-}
-
 struct Case {
     double a;
     double b;
@@ -30,7 +20,7 @@ struct Case {
 
 constexpr double kMax = std::numeric_limits<double>::max();
 
-TEST(Steps, DivisionFailsAsTheCheckedDivision)
+TEST(Steps, DivisionTellsDivisionByZeroFromZeroOverZero)
 {
     const Case cases[] = {
         {1.0, 0.0, ErrorNumber::DivisionByZero}, {-1.0, 0.0, ErrorNumber::DivisionByZero},
@@ -41,9 +31,8 @@ TEST(Steps, DivisionFailsAsTheCheckedDivision)
     for (const Case &c : cases) {
         const StepResult step = DivideStep(c.a, c.b);
         EXPECT_EQ(step.error, c.error) << c.a << " / " << c.b;
-        EXPECT_EQ(ErrorOf([&] { CheckedDivide(c.a, c.b); }), c.error) << c.a << " / " << c.b;
         if (c.error == 0) {
-            EXPECT_EQ(step.value, CheckedDivide(c.a, c.b));
+            EXPECT_EQ(step.value, c.a / c.b);
         }
     }
 }
@@ -55,14 +44,28 @@ TEST(Steps, PowerAndTheOtherOperatorsFailByTheirRules)
         {10.0, 400.0, ErrorNumber::Overflow},     {-2.0, 3.0, 0},
         {0.0, 0.0, 0},                            {2.0, -1074.0, 0},
     };
-    for (const Case &c : powers) {
+    for (const Case &c : powers)
         EXPECT_EQ(PowerStep(c.a, c.b).error, c.error) << c.a << " ^ " << c.b;
-        EXPECT_EQ(ErrorOf([&] { Power(c.a, c.b); }), c.error) << c.a << " ^ " << c.b;
-    }
     EXPECT_EQ(FiniteStep(kMax * 2).error, ErrorNumber::Overflow);
-    EXPECT_EQ(ErrorOf([] { CheckedAdd(kMax, kMax); }), ErrorNumber::Overflow);
+    EXPECT_EQ(AddStep(kMax, kMax).error, ErrorNumber::Overflow);
+    EXPECT_EQ(SubtractStep(-kMax, kMax).error, ErrorNumber::Overflow);
+    EXPECT_EQ(MultiplyStep(kMax, 2.0).error, ErrorNumber::Overflow);
     EXPECT_EQ(FiniteStep(kMax - 1e292).error, 0);
     EXPECT_EQ(FiniteStep(-3.5).value, -3.5);
+}
+
+// In a formula the error is the one met first from the left: the first
+// operand's, then the second's, then the step's own.
+TEST(Steps, OnFailedOperandsGiveTheFirstError)
+{
+    const StepResult tooLarge = MultiplyStep(kMax, kMax);
+    const StepResult byZero = DivideStep(1.0, 0.0);
+    EXPECT_EQ(DivideStep(tooLarge, byZero).error, ErrorNumber::Overflow);
+    EXPECT_EQ(DivideStep(byZero, tooLarge).error, ErrorNumber::DivisionByZero);
+    EXPECT_EQ(AddStep(2.0, byZero).error, ErrorNumber::DivisionByZero);
+    EXPECT_EQ(SubtractStep(byZero, 2.0).error, ErrorNumber::DivisionByZero);
+    EXPECT_EQ(MultiplyStep(StepResult{3.0}, 0.5).value, 1.5);
+    EXPECT_EQ(DivideStep(StepResult{0.0}, 0.0).error, ErrorNumber::Overflow);
 }
 
 } // namespace

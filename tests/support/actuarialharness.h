@@ -69,7 +69,11 @@ inline double getAxn(Evaluator &evaluator, QStringView argument) { return Called
 // Ax receives the integer text that the dispatch made of its argument.
 inline double getAx(Evaluator &evaluator, QStringView ageText)
 {
-    return WholeLifeInsuranceAtAgeText(evaluator, AsStdView(ageText));
+    const Checked<double> value = WholeLifeInsuranceAtAgeText(evaluator, AsStdView(ageText));
+    // These tests look at the number of an error, never at its description.
+    if (value.failed())
+        throw CalcError{value.error, {}, std::nullopt};
+    return value.value;
 }
 
 // The error that the call raises, or nothing when it returns.
