@@ -13,6 +13,12 @@ namespace dalvino {
 // has none.
 char32_t CaseFolded(char32_t c);
 
+// The simple case folding of an ASCII unit: A to Z in lower case.
+constexpr char16_t AsciiFolded(char16_t unit)
+{
+    return unit >= u'A' && unit <= u'Z' ? char16_t(unit + (u'a' - u'A')) : unit;
+}
+
 namespace casefolding {
 // EqualIgnoringCase of texts of one length, from a code point on.
 bool EqualFoldedCodePoints(std::u16string_view a, std::u16string_view b);
@@ -30,14 +36,13 @@ inline bool EqualIgnoringCase(std::u16string_view a, std::u16string_view b)
     // never fold alike.
     if (a.size() != b.size())
         return false;
-    const auto asciiFolded = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c; };
     for (std::size_t i = 0; i < a.size(); ++i) {
         const char16_t x = a[i];
         const char16_t y = b[i];
         // A letter beyond ASCII may fold to an ASCII one (the Kelvin sign to k).
         if (x >= 0x80 || y >= 0x80)
             return casefolding::EqualFoldedCodePoints(a.substr(i), b.substr(i));
-        if (asciiFolded(x) != asciiFolded(y))
+        if (AsciiFolded(x) != AsciiFolded(y))
             return false;
     }
     return true;
