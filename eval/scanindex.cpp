@@ -11,36 +11,45 @@ namespace dalvino {
 
 namespace {
 
-// What the scan needs to know of a character: that it opens or closes a
-// group, its binding level as an operator (4 to 9), or kOperand. One look-up
-// in place of a chain of comparisons, since every character of every piece
-// passes here.
+// The binding level of an operator character, 0 for any other character.
+constexpr int OperatorLevel(char16_t c)
+{
+    switch (c) {
+    case u'^':
+        return 9;
+    case u'*':
+    case u'/':
+        return 8;
+    case u'\\':
+        return 6;
+    case u'%':
+        return 5;
+    case u'+':
+    case u'-':
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+// What the walk of a piece needs to know of a character: that it opens or
+// closes a group, its binding level as an operator (4 to 9), or kOperand.
+// One look-up in place of a chain of comparisons, since every character of
+// every piece passes there.
 constexpr int kOperand = 0;
 constexpr int kOpening = 1;
 constexpr int kClosing = 2;
 
 constexpr std::array<std::int8_t, 128> kAsciiKinds = [] {
     std::array<std::int8_t, 128> kinds{};
-    kinds[u'('] = kOpening;
-    kinds[u')'] = kClosing;
-    kinds[u'^'] = 9;
-    kinds[u'*'] = kinds[u'/'] = 8;
-    kinds[u'\\'] = 6;
-    kinds[u'%'] = 5;
-    kinds[u'+'] = kinds[u'-'] = 4;
+    for (char16_t c = 0; c < kinds.size(); ++c)
+        kinds[c] = std::int8_t(c == u'(' ? kOpening : c == u')' ? kClosing : OperatorLevel(c));
     return kinds;
 }();
 
 int KindOf(char16_t c)
 {
     return c < kAsciiKinds.size() ? kAsciiKinds[c] : kOperand;
-}
-
-// The binding level of an operator character, 0 for any other character.
-int OperatorLevel(char16_t c)
-{
-    const int kind = KindOf(c);
-    return kind >= 4 ? kind : 0;
 }
 
 // Slot of a level in the index, loosest first.
