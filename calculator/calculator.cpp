@@ -73,7 +73,7 @@ std::optional<std::u16string> Calculator::RebuildConstants(const CalculationRequ
     return std::nullopt;
 }
 
-CalculationOutcome Calculator::Calculate(const CalculationRequest &request)
+void Calculator::TakeConstantsAndBasis(const CalculationRequest &request)
 {
     // A batch or a table sends the same rows again and again: the constants
     // are built again, and their values read again, only when the rows, the
@@ -88,21 +88,32 @@ CalculationOutcome Calculator::Calculate(const CalculationRequest &request)
         boundBuilt_ = request.bound;
         constantsBuilt_ = true;
     }
-    if (request.marks != marksRead_) {
-        marksRead_ = request.marks;
+    if (request.marks != marks_) {
+        marks_ = request.marks;
         evaluationMemory_.ForgetConstantsRead();
     }
+    if (request.basis != basis_)
+        basis_ = request.basis;
+}
+
+CalculationOutcome Calculator::Calculate(const CalculationRequest &request)
+{
+    TakeConstantsAndBasis(request);
+    return CalculateAnother(request.expressionText);
+}
+
+CalculationOutcome Calculator::CalculateAnother(std::u16string_view expression)
+{
     // A name given twice would leave it unclear which value the expression
     // means, so the request stops before anything happens.
     if (nameGivenTwice_)
         return FailedOutcome({}, ErrorNumber::ErrConstantTwice, messages::ConstantDefinedTwice(*nameGivenTwice_));
 
-    const std::u16string &expression = request.expressionText;
-    const Basis &basis = request.basis ? *request.basis : *DefaultBasis();
+    const Basis &basis = basis_ ? *basis_ : *DefaultBasis();
     if (logSink_) {
         // The default basis is never named, so its records stay as they were.
         if (!basis.IsDefault()) {
-            if (auto failure = logSink_->AppendRecord(kBasisLabel, BasisText(basis, request.marks)))
+            if (auto failure = logSink_->AppendRecord(kBasisLabel, BasisText(basis, marks_)))
                 return FailedOutcome({}, ErrorNumber::ErrLogRecord, std::move(*failure));
         }
         if (auto failure = logSink_->AppendRecord(kExpressionLabel, expression))
@@ -111,7 +122,7 @@ CalculationOutcome Calculator::Calculate(const CalculationRequest &request)
 
     CalculationOutcome outcome;
     try {
-        Evaluator evaluator(constants_, basis, request.marks, &evaluationMemory_);
+        Evaluator evaluator(constants_, basis, marks_, &evaluationMemory_);
         Evaluator::Result result = evaluator.Calculate(expression);
         if (result.failure)
             return FailedOutcome({}, result.failure->number, std::move(result.failure->description),
@@ -119,7 +130,7 @@ CalculationOutcome Calculator::Calculate(const CalculationRequest &request)
         double value = result.value;
         if (roundMode_ == RoundMode::ThreeDecimals)
             value = RoundHalfEven(value, 3);
-        outcome.resultText = GeneralFormat(value, request.marks);
+        outcome.resultText = GeneralFormat(value, marks_);
         outcome.value = value;
     } catch (CalcError &error) {
         return FailedOutcome({}, error.number, std::move(error.description), error.piece);

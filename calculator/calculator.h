@@ -102,6 +102,11 @@ public:
     // Rebuilds the constants from the rows, logs the expression, evaluates
     // it, formats the result and logs it.
     CalculationOutcome Calculate(const CalculationRequest &request);
+    // The same for another expression with the rows, bound value, marks and
+    // basis of the last request, as a batch sends line after line: they are
+    // taken as they were, not compared again for every line. Before any
+    // request, as for a CalculationRequest of this expression alone.
+    CalculationOutcome CalculateAnother(std::u16string_view expressionText);
 
     RoundMode roundMode() const { return roundMode_; }
     void setRoundMode(RoundMode mode) { roundMode_ = mode; }
@@ -119,13 +124,19 @@ private:
     // Sets the constants from the request's rows and bound value; the name
     // given twice, if one is.
     std::optional<std::u16string> RebuildConstants(const CalculationRequest &request);
+    // Takes the request's rows, bound value, marks and basis for the
+    // calculations that follow, rebuilding the constants if they changed.
+    void TakeConstantsAndBasis(const CalculationRequest &request);
 
     // What the constants were last built from, and the name found twice then.
     bool constantsBuilt_ = false;
     ConstantRows rowsBuilt_;
     std::optional<BoundValue> boundBuilt_;
     std::optional<std::u16string> nameGivenTwice_;
-    RegionalMarks marksRead_;
+    // The marks and basis of the last request; the constants' values were
+    // read with those marks.
+    RegionalMarks marks_;
+    std::shared_ptr<const Basis> basis_;
     // The evaluator's working memory, kept for the next request, with the
     // values of the constants read so far.
     EvaluationMemory evaluationMemory_;

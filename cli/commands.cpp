@@ -71,7 +71,9 @@ int RunBatch(const CommandLineOptions &options, ByteSource &in, CommandOutput &o
         } else {
             request.expressionText = FromUtf8(*bytes);
         }
-        const CalculationOutcome outcome = calculator.Calculate(request);
+        // Every line has the options' constants: the first request brings them.
+        const CalculationOutcome outcome =
+            line == 1 ? calculator.Calculate(request) : calculator.CalculateAnother(request.expressionText);
         if (outcome.failed) {
             output.Value({});
             output.Message(BatchFailureLine(line, outcome.errorDescription));

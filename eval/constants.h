@@ -15,6 +15,9 @@ public:
     struct Entry {
         std::u16string name;
         std::u16string value;
+        // The name's first unit, folded when it is ASCII: a look-up passes
+        // over most names by it, without comparing them whole.
+        char16_t firstUnit = 0;
     };
 
     void Clear() { entries_.clear(); }

@@ -4,6 +4,7 @@
 #include "numeric/casefolding.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 
 namespace dalvino {
@@ -11,7 +12,7 @@ namespace dalvino {
 namespace {
 
 // The binding level of an operator character, 0 for any other character.
-int OperatorLevel(char16_t c)
+constexpr int OperatorLevel(char16_t c)
 {
     switch (c) {
     case u'^':
@@ -29,6 +30,26 @@ int OperatorLevel(char16_t c)
     default:
         return 0;
     }
+}
+
+// What the walk of a piece needs to know of a character: that it opens or
+// closes a group, its binding level as an operator (4 to 9), or kOperand.
+// One look-up in place of a chain of comparisons, since every character of
+// every piece passes there.
+constexpr int kOperand = 0;
+constexpr int kOpening = 1;
+constexpr int kClosing = 2;
+
+constexpr std::array<std::int8_t, 128> kAsciiKinds = [] {
+    std::array<std::int8_t, 128> kinds{};
+    for (char16_t c = 0; c < kinds.size(); ++c)
+        kinds[c] = std::int8_t(c == u'(' ? kOpening : c == u')' ? kClosing : OperatorLevel(c));
+    return kinds;
+}();
+
+int KindOf(char16_t c)
+{
+    return c < kAsciiKinds.size() ? kAsciiKinds[c] : kOperand;
 }
 
 // Slot of a level in the index, loosest first.
@@ -58,7 +79,8 @@ constexpr int kLevelsLoosestFirst[] = {4, 5, 6, 8, 9};
 // literal, as 12E or (3)1E may, the sign stays an operator: the expression
 // may mean that constant. So no text that had a value changes it; only texts
 // that could not be read before become numbers.
-bool IsExponentSign(std::u16string_view text, std::size_t at, const Constants &constants, RegionalMarks marks)
+// Kept out of line: IsSign, at every "+" and "-" of every scan, stays small.
+[[gnu::noinline]] bool IsExponentSign(std::u16string_view text, std::size_t at, const Constants &constants, RegionalMarks marks)
 {
     const auto isDigit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
     if (at < 2 || at + 1 >= text.size() || !isDigit(text[at + 1]))
@@ -105,7 +127,11 @@ bool IsSign(std::u16string_view text, std::size_t i, const Constants &constants,
         return false;
     // At the start of the text, or right after another operator character,
     // a "+" or "-" is a sign of the operand that follows.
-    return i == 0 || OperatorLevel(text[i - 1]) != 0 || IsExponentSign(text, i, constants, marks);
+    if (i == 0 || OperatorLevel(text[i - 1]) != 0)
+        return true;
+    // Only after an exponent letter can it belong to a number; the test of
+    // the literal before that is seldom needed.
+    return (text[i - 1] == u'E' || text[i - 1] == u'e') && IsExponentSign(text, i, constants, marks);
 }
 
 } // namespace
@@ -115,9 +141,10 @@ std::int32_t ScanIndex::PreviousOperator(int slot, std::ptrdiff_t at) const
     return previousOperator_[std::size_t(slot) * (text_.size() + 1) + std::size_t(at)];
 }
 
-ScanIndex::ScanIndex(std::u16string_view workingCopy, const Constants &constants, RegionalMarks marks)
+ScanIndex::ScanIndex(std::u16string_view workingCopy, const Constants &constants, RegionalMarks marks,
+                     std::size_t walkedUpTo)
 {
-    Rebuild(workingCopy, constants, marks);
+    Rebuild(workingCopy, constants, marks, walkedUpTo);
 }
 
 void ScanIndex::ReleaseAbove(std::size_t entries)
@@ -129,9 +156,19 @@ void ScanIndex::ReleaseAbove(std::size_t entries)
     }
 }
 
-void ScanIndex::Rebuild(std::u16string_view workingCopy, const Constants &constants, RegionalMarks marks)
+void ScanIndex::Rebuild(std::u16string_view workingCopy, const Constants &constants, RegionalMarks marks,
+                        std::size_t walkedUpTo)
 {
     text_ = workingCopy;
+    constants_ = &constants;
+    marks_ = marks;
+    indexed_ = workingCopy.size() > walkedUpTo;
+    if (indexed_)
+        BuildTables(constants, marks);
+}
+
+void ScanIndex::BuildTables(const Constants &constants, RegionalMarks marks)
+{
     const auto n = std::int32_t(text_.size());
     const std::size_t entries = std::size_t(n) + 1;
     tables_.resize((3 + kLevels) * entries);
@@ -222,6 +259,8 @@ ScanResult ScanIndex::Scan(std::ptrdiff_t begin, std::ptrdiff_t end) const
 {
     if (begin >= end)
         return {};
+    if (!indexed_)
+        return Walk(begin, end);
     if (anyClosing_ && firstDrop_[std::size_t(begin)] < end)
         return {ScanResult::Outcome::TooManyClosing, firstDrop_[std::size_t(begin)]};
     if (depth_[std::size_t(end)] != depth_[std::size_t(begin)])
@@ -238,6 +277,36 @@ ScanResult ScanIndex::Scan(std::ptrdiff_t begin, std::ptrdiff_t end) const
             return {ScanResult::Outcome::Split, position};
     }
     return {};
+}
+
+ScanResult ScanIndex::Walk(std::ptrdiff_t begin, std::ptrdiff_t end) const
+{
+    std::int32_t depth = 0;
+    int loosest = 10;
+    std::ptrdiff_t split = -1;
+    for (std::ptrdiff_t i = begin; i < end; ++i) {
+        const int kind = KindOf(text_[std::size_t(i)]);
+        if (kind == kOperand)
+            continue;
+        if (kind == kOpening) {
+            ++depth;
+        } else if (kind == kClosing) {
+            if (--depth < 0)
+                return {ScanResult::Outcome::TooManyClosing, i};
+        } else if (depth == 0 && kind <= loosest) {
+            // The rightmost operator of the loosest level; a sign, at the
+            // start of the piece or as the text's own, is none.
+            if (kind == 4 && (i == begin || IsSign(text_, std::size_t(i), *constants_, marks_)))
+                continue;
+            loosest = kind;
+            split = i;
+        }
+    }
+    if (depth != 0)
+        return {ScanResult::Outcome::MissingClosing, -1};
+    if (split < 0)
+        return {};
+    return {ScanResult::Outcome::Split, split};
 }
 
 } // namespace dalvino

@@ -2,6 +2,7 @@
 
 #include "numeric/regionalmarks.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -33,19 +34,31 @@ struct ScanResult {
 // level, where "+" and "-" are signs at the start of the piece or after
 // another operator character, or the sign of a number's exponent. The
 // constants and marks tell which texts are numbers.
+//
+// A text of a few characters is walked piece by piece instead: its few
+// pieces cost less to walk than its tables to build. (The walks of a long
+// sum of terms grow with the square of its length: at some twelve
+// characters they cost what the tables cost.)
 class ScanIndex {
 public:
+    // The longest working copy that is walked rather than indexed.
+    static constexpr std::size_t kWalkedUpTo = 12;
+
     // An index of no text yet, for Rebuild.
     ScanIndex() = default;
-    ScanIndex(std::u16string_view workingCopy, const Constants &constants, RegionalMarks marks);
+    ScanIndex(std::u16string_view workingCopy, const Constants &constants, RegionalMarks marks,
+              std::size_t walkedUpTo = kWalkedUpTo);
     ScanIndex(const ScanIndex &) = delete;
     ScanIndex &operator=(const ScanIndex &) = delete;
 
     // Indexes another working copy in the memory of the last one, which a
     // calculator keeps from one request to the next: the cost is then that
     // of the text's own length, with no allocation once the memory is big
-    // enough.
-    void Rebuild(std::u16string_view workingCopy, const Constants &constants, RegionalMarks marks);
+    // enough. The text and the constants must outlive the scans.
+    // `walkedUpTo` is kWalkedUpTo but where a test holds the two ways
+    // against each other.
+    void Rebuild(std::u16string_view workingCopy, const Constants &constants, RegionalMarks marks,
+                 std::size_t walkedUpTo = kWalkedUpTo);
 
     // Gives the memory back when it holds more than `entries` entries, as
     // after one very long text.
@@ -61,6 +74,8 @@ public:
     // working copy when there is none.
     std::ptrdiff_t NextColon(std::ptrdiff_t at) const
     {
+        if (!indexed_)
+            return std::ptrdiff_t(std::min(text_.find(u':', std::size_t(at)), text_.size()));
         return anyColon_ ? nextColon_[std::size_t(at)] : std::ptrdiff_t(text_.size());
     }
 
@@ -69,10 +84,18 @@ private:
     // The entry of previousOperator_ for the level in `slot`, loosest first,
     // at the position `at`.
     std::int32_t PreviousOperator(int slot, std::ptrdiff_t at) const;
+    void BuildTables(const Constants &constants, RegionalMarks marks);
+    // The scan of a piece of a text that is not indexed, walked.
+    ScanResult Walk(std::ptrdiff_t begin, std::ptrdiff_t end) const;
 
     std::u16string_view text_;
-    // The tables below, one after another in one allocation, since a short
-    // text is indexed for every calculation. Each has an entry for every
+    // Whether the tables below hold the text; else Walk reads the text with
+    // these constants and marks.
+    bool indexed_ = false;
+    const Constants *constants_ = nullptr;
+    RegionalMarks marks_;
+    // The tables below, one after another in one allocation, since a text
+    // may be indexed for every calculation. Each has an entry for every
     // position i = 0 … n, n the length of the working copy.
     std::vector<std::int32_t> tables_;
     // Working space of Rebuild: the first position at each depth, and for

@@ -33,24 +33,11 @@ char32_t CaseFolded(char32_t c)
     return found != end && found->from == c ? found->to : c;
 }
 
-bool EqualIgnoringCase(std::u16string_view a, std::u16string_view b)
+bool casefolding::EqualFoldedCodePoints(std::u16string_view a, std::u16string_view b)
 {
-    // No simple folding leaves its plane, so texts of different lengths
-    // never fold alike.
-    if (a.size() != b.size())
-        return false;
     std::size_t i = 0;
     std::size_t j = 0;
     while (i < a.size() && j < b.size()) {
-        const char16_t x = a[i];
-        const char16_t y = b[j];
-        if (x < 0x80 && y < 0x80) {
-            if (x != y && CaseFolded(x) != CaseFolded(y))
-                return false;
-            ++i;
-            ++j;
-            continue;
-        }
         if (CaseFolded(TakeCodePoint(a, i)) != CaseFolded(TakeCodePoint(b, j)))
             return false;
     }

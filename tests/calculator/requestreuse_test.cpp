@@ -2,6 +2,7 @@
 // the ages, keeping its working memory and the constants it built: every
 // outcome is the one a new calculator gives for the same request alone.
 
+#include "calculator/basistext.h"
 #include "calculator/calculator.h"
 #include "support/requestharness.h"
 
@@ -75,6 +76,43 @@ TEST(OneCalculatorForManyRequests, GivesWhatANewCalculatorGivesForEachRequest)
             Calculator fresh;
             fresh.setRoundMode(mode);
             ExpectSameOutcome(kept.Calculate(requests[step]), fresh.Calculate(requests[step]), step);
+        }
+    }
+}
+
+TEST(OneCalculatorForManyRequests, GivesForAnotherExpressionWhatItsWholeRequestGives)
+{
+    const std::vector<QString> expressions = {"k*3", "K+1", "1,5*2", "1.5*2", "x", "a(x:10)+a(30:10)",
+                                              "D(30)", "2/3", "1/0", "", "k(1)"};
+    CalculationRequest atThreePercent = RequestFor("", {{"k", "2"}});
+    atThreePercent.basis = BasisOf(DefaultBasis()->Table(), *RateFromPercent(3).rate);
+    const std::vector<CalculationRequest> requests = {
+        RequestFor("k", {{"k", "2"}}),
+        RequestFor("k", {{"k", "1.5"}, {"k(1)", "4"}}, RegionalMarks::English()),
+        RequestFor("k", {{"k", "1,5"}}),
+        atThreePercent,
+        Bound(RequestFor("k", {{"x", "7"}, {"K", "9"}}), u"x", u"30"),
+        RequestFor("k", {{"k", "1"}, {"K", "2"}}), // a name given twice
+        RequestFor("k"),
+    };
+    for (const RoundMode mode : {RoundMode::Full, RoundMode::ThreeDecimals}) {
+        Calculator kept;
+        kept.setRoundMode(mode);
+        const auto expectAsWholeRequest = [&](const CalculationRequest &request, std::size_t step) {
+            for (const QString &expression : expressions) {
+                SCOPED_TRACE(expression.toStdString());
+                CalculationRequest whole = request;
+                whole.expressionText = expression.toStdU16String();
+                Calculator fresh;
+                fresh.setRoundMode(mode);
+                ExpectSameOutcome(kept.CalculateAnother(whole.expressionText), fresh.Calculate(whole), step);
+            }
+        };
+        // Before any request, as for a request of the expression alone.
+        expectAsWholeRequest(CalculationRequest{}, 0);
+        for (std::size_t step = 0; step < requests.size(); ++step) {
+            kept.Calculate(requests[step]);
+            expectAsWholeRequest(requests[step], step + 1);
         }
     }
 }

@@ -1,5 +1,6 @@
 // The scan index answers as a plain scan of each piece would: every sub-range
-// of every short text over the characters that matter, each walked afresh.
+// of every short text over the characters that matter, each walked afresh,
+// both with the text indexed and with the text walked at each scan.
 
 #include "eval/constants.h"
 #include "eval/scanindex.h"
@@ -107,18 +108,19 @@ void EveryText(std::u16string_view alphabet, std::size_t longest, std::u16string
     }
 }
 
-// With `reused`, that one index is rebuilt for every text in turn, as a
+// Texts longer than `walkedUpTo` are indexed, the others walked. With
+// `reused`, that one index is rebuilt for every text in turn, as a
 // calculator's is from one request to the next; else each is a fresh one.
 void ExpectIndexAgrees(std::u16string_view alphabet, std::size_t longest, const Constants &constants,
-                       RegionalMarks marks, ScanIndex *reused = nullptr)
+                       RegionalMarks marks, std::size_t walkedUpTo, ScanIndex *reused = nullptr)
 {
     std::u16string text;
     EveryText(alphabet, longest, text, [&](const std::u16string &t) {
         std::optional<ScanIndex> fresh;
         if (reused)
-            reused->Rebuild(t, constants, marks);
+            reused->Rebuild(t, constants, marks, walkedUpTo);
         else
-            fresh.emplace(t, constants, marks);
+            fresh.emplace(t, constants, marks, walkedUpTo);
         const ScanIndex &index = reused ? *reused : *fresh;
         for (std::size_t begin = 0; begin <= t.size(); ++begin) {
             std::size_t colon = t.find(u':', begin);
@@ -135,12 +137,18 @@ void ExpectIndexAgrees(std::u16string_view alphabet, std::size_t longest, const 
     });
 }
 
+// Every text indexed, every text walked, and the two ways in turn.
+constexpr std::size_t kWaysOfScanning[] = {0, std::size_t(-1), 3};
+
 TEST(ScanIndex, AgreesWithAPlainScanOnEverySubRange)
 {
     const Constants none;
-    // Signs, exponents, parentheses, colons and every operator level.
-    ExpectIndexAgrees(u"1e+-*(:)", 6, none, RegionalMarks::Greek());
-    ExpectIndexAgrees(u"2E-^\\%/,", 5, none, RegionalMarks::Greek());
+    for (const std::size_t walkedUpTo : kWaysOfScanning) {
+        SCOPED_TRACE(walkedUpTo);
+        // Signs, exponents, parentheses, colons and every operator level.
+        ExpectIndexAgrees(u"1e+-*(:)", 6, none, RegionalMarks::Greek(), walkedUpTo);
+        ExpectIndexAgrees(u"2E-^\\%/,", 5, none, RegionalMarks::Greek(), walkedUpTo);
+    }
 }
 
 TEST(ScanIndex, RebuiltForTextAfterTextAgreesWithAPlainScan)
@@ -148,8 +156,8 @@ TEST(ScanIndex, RebuiltForTextAfterTextAgreesWithAPlainScan)
     const Constants none;
     ScanIndex index;
     // Texts of every length and depth in turn, so each rebuild follows one
-    // longer or deeper, shorter or shallower than itself.
-    ExpectIndexAgrees(u"1-(:)", 6, none, RegionalMarks::Greek(), &index);
+    // longer or deeper, shorter or shallower than itself, indexed or walked.
+    ExpectIndexAgrees(u"1-(:)", 6, none, RegionalMarks::Greek(), 3, &index);
     // After a long, deep text whose memory is given back, and after one
     // whose memory is kept.
     for (const std::size_t keep : {std::size_t(0), std::size_t(1) << 20}) {
@@ -159,7 +167,7 @@ TEST(ScanIndex, RebuiltForTextAfterTextAgreesWithAPlainScan)
         index.Rebuild(deep, none, RegionalMarks::Greek());
         ASSERT_EQ(index.Scan(0, std::ptrdiff_t(deep.size())).outcome, ScanResult::Outcome::MissingClosing);
         index.ReleaseAbove(keep);
-        ExpectIndexAgrees(u"2+)(", 5, none, RegionalMarks::Greek(), &index);
+        ExpectIndexAgrees(u"2+)(", 5, none, RegionalMarks::Greek(), 3, &index);
     }
 }
 
@@ -168,7 +176,8 @@ TEST(ScanIndex, AgreesWhereAConstantsNameEndsAtTheExponentLetter)
     Constants constants;
     constants.Add(u"1e", u"5");
     constants.Add(u"E", u"2");
-    ExpectIndexAgrees(u"1eE-.(", 6, constants, RegionalMarks::English());
+    for (const std::size_t walkedUpTo : kWaysOfScanning)
+        ExpectIndexAgrees(u"1eE-.(", 6, constants, RegionalMarks::English(), walkedUpTo);
 }
 
 } // namespace

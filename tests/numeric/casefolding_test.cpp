@@ -67,6 +67,8 @@ TEST(EqualIgnoringCase, ComparesNamesAsQtDoes)
         {u"\xD801", u"\xD801", true},
         {u"\xD801\xDC00", u"\xD801", false},
         {u"k1", u"K1", true},
+        {u"ab\U00010400", u"AB\U00010428", true}, // an ASCII start, then a pair
+        {u"x\u212A", u"XK", true},
         {u"k", u"k ", false},
         {u"", u"", true},
     };
