@@ -13,10 +13,7 @@ namespace {
 // characters shown as escapes.
 void AppendVisibleLine(std::u16string_view text, std::string &bytes)
 {
-    if (std::ranges::any_of(text, IsShownAsEscape))
-        AppendUtf8(VisibleText(text), bytes);
-    else
-        AppendUtf8(text, bytes);
+    AppendVisibleUtf8(text, bytes);
     bytes.push_back('\n');
 }
 
@@ -53,10 +50,15 @@ void CommandOutput::Text(std::string_view bytes)
 
 void CommandOutput::Message(std::u16string_view line)
 {
+    Message({}, line);
+}
+
+void CommandOutput::Message(std::string_view asciiStart, std::u16string_view text)
+{
     if (pacing_ == MessagePacing::AtOnce)
         values_.Flush();
-    line_.clear();
-    AppendVisibleLine(line, line_);
+    line_.assign(asciiStart);
+    AppendVisibleLine(text, line_);
     messages_.Write(line_);
     if (pacing_ == MessagePacing::AtOnce)
         messages_.Flush();

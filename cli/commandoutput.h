@@ -33,6 +33,8 @@ public:
     void Text(std::string_view bytes);
     // A line of standard error.
     void Message(std::u16string_view line);
+    // The same, after a start of printable ASCII, which is written as it is.
+    void Message(std::string_view asciiStart, std::u16string_view text);
 
     // Writes the values and messages kept so far; false once standard
     // output failed.

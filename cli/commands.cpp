@@ -76,7 +76,7 @@ int RunBatch(const CommandLineOptions &options, ByteSource &in, CommandOutput &o
             line == 1 ? calculator.Calculate(request) : calculator.CalculateAnother(request.expressionText);
         if (outcome.failed) {
             output.Value({});
-            output.Message(BatchFailureLine(line, outcome.errorDescription));
+            output.Message(BatchFailureStart(line), outcome.errorDescription);
             status = kExitFailure;
         } else {
             output.Value(outcome.resultText);

@@ -26,8 +26,13 @@ constexpr bool IsShownAsEscape(char16_t unit)
 // hexadecimal digits (ESC becomes \x1B); every other character unchanged.
 std::u16string VisibleText(std::u16string_view text);
 
+// VisibleText(text) appended to `bytes` in UTF-8, in one pass.
+void AppendVisibleUtf8(std::u16string_view text, std::string &bytes);
+
 // The line that reports a failed batch line: "line N: description", the
-// description made visible. `line` counts from 1.
+// description made visible. `line` counts from 1. The start, "line N: ",
+// is ASCII.
 std::u16string BatchFailureLine(std::int64_t line, std::u16string_view description);
+std::string BatchFailureStart(std::int64_t line);
 
 } // namespace dalvino::cli

@@ -1,5 +1,7 @@
 #include "cli/visibletext.h"
 
+#include "cli/utf8text.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -32,11 +34,17 @@ TEST(VisibleText, WritesEachControlCharacterAsAHexEscape)
         // The integer quotient's backslash, Greek and a character beyond
         // the first plane are ordinary text.
         {u"5\\3 σας \U0001F600", u"5\\3 σας \U0001F600"},
+        // An escape between the halves of a pair leaves each half alone.
+        {u"\xD83D\x1B\xDE00", u"\xD83D\\x1B\xDE00"},
         {u"", u""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(Narrow(c.text));
         EXPECT_EQ(VisibleText(c.text), c.visible);
+        // Straight to UTF-8, after what is already there.
+        std::string bytes = "start ";
+        AppendVisibleUtf8(c.text, bytes);
+        EXPECT_EQ(bytes, "start " + ToUtf8(c.visible));
     }
 }
 
@@ -44,6 +52,7 @@ TEST(VisibleText, NumbersABatchFailureAndShowsItVisibly)
 {
     EXPECT_EQ(BatchFailureLine(1, u"Διαίρεση με το μηδέν"), u"line 1: Διαίρεση με το μηδέν");
     EXPECT_EQ(BatchFailureLine(1234567890123, u"'\x1B'"), u"line 1234567890123: '\\x1B'");
+    EXPECT_EQ(BatchFailureStart(-7), "line -7: ");
 }
 
 } // namespace
