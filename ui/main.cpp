@@ -1,3 +1,4 @@
+#include "ui/deferredicons.h"
 #include "ui/fontconfiguration.h"
 #include "ui/frmdalvino.h"
 #include "ui/windowsystem.h"
@@ -12,6 +13,7 @@ int main(int argc, char *argv[])
     const auto application = dalvino::ConnectToWindowSystem(argc, argv);
     QApplication::setApplicationName(QStringLiteral("dalvino"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.dalvino"));
+    QApplication::setStyle(new dalvino::DeferredIconsStyle);
     fonts.wait();
     dalvino::frmdalvino window;
     window.show();
