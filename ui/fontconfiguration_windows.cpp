@@ -1,10 +1,10 @@
 #include "ui/fontconfiguration.h"
 
+#include "ui/sidethread.h"
+
 namespace dalvino {
 
 // The system's fonts are known to it already: there is nothing to read first.
-struct FontConfigurationReading::Reader {};
-
 FontConfigurationReading::FontConfigurationReading() = default;
 
 FontConfigurationReading::~FontConfigurationReading() = default;

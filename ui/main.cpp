@@ -1,3 +1,4 @@
+#include "ui/accessibilitybus.h"
 #include "ui/deferredicons.h"
 #include "ui/fontconfiguration.h"
 #include "ui/frmdalvino.h"
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("dalvino"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.dalvino"));
     QApplication::setStyle(new dalvino::DeferredIconsStyle);
+    const dalvino::AccessibilityBusConnecting accessibilityBus;
     fonts.wait();
     dalvino::frmdalvino window;
     window.show();
