@@ -3,7 +3,7 @@
 set -eu
 packages="
   cmake ninja-build g++ clang libclang-rt-14-dev
-  qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev
+  qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev libfontconfig-dev
   libgtest-dev libbenchmark-dev
   unicode-data
   fonts-liberation

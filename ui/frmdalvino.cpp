@@ -12,11 +12,11 @@
 #include "ui/messages.h"
 #include "ui/toolwindows.h"
 #include "ui/twips.h"
+#include "ui/windowicon.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QIcon>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -53,7 +53,7 @@ frmdalvino::frmdalvino(QWidget *parent)
     IgnoreBrokenPipe();
     setObjectName(QStringLiteral("frmdalvino"));
     setWindowTitle(QStringLiteral("ΝΤΑΛΒΙΝΟ ΑΣΦΑΛΙΣΤΙΚΩΝ"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/dalvino.png")));
+    setWindowIcon(WindowIcon());
     // A fixed dialog border: a close box, no minimize or maximize button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

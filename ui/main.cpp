@@ -1,3 +1,6 @@
+#include "ui/accessibilitybus.h"
+#include "ui/deferredicons.h"
+#include "ui/fontconfiguration.h"
 #include "ui/frmdalvino.h"
 #include "ui/windowsystem.h"
 
@@ -7,9 +10,13 @@
 // options; the command line is not part of it.
 int main(int argc, char *argv[])
 {
+    dalvino::FontConfigurationReading fonts;
     const auto application = dalvino::ConnectToWindowSystem(argc, argv);
     QApplication::setApplicationName(QStringLiteral("dalvino"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.dalvino"));
+    QApplication::setStyle(new dalvino::DeferredIconsStyle);
+    const dalvino::AccessibilityBusConnecting accessibilityBus;
+    fonts.wait();
     dalvino::frmdalvino window;
     window.show();
     return QApplication::exec();

@@ -9,6 +9,8 @@
 #include "ui/history/historywindow.h"
 #include "ui/mainmenu.h"
 #include "ui/placebeside.h"
+#include "ui/table/agetablemaker.h"
+#include "ui/table/tablemessages.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -80,31 +82,32 @@ HistoryWindow *ToolWindows::showHistory()
     return historyWindow_;
 }
 
-AgeTableWindow *ToolWindows::showAgeTable()
+AgeTableTool *ToolWindows::showAgeTable()
 {
     if (!ageTableWindow_) {
-        ageTableWindow_ = new AgeTableWindow(tableSettings_, &window_);
+        QString folder;
+        ageTable_ = MakeAgeTableWindow(tableSettings_, &window_, folder);
+        if (!ageTable_) {
+            ReportFailure(&window_, messages::TableModuleMissing(folder));
+            return nullptr;
+        }
+        ageTableWindow_ = ageTable_->widget();
         ageTableWindow_->setAttribute(Qt::WA_DeleteOnClose);
         // The history is at hand in the table too: Ctrl+H, Up and Down.
         ageTableWindow_->addAction(showHistoryAction_);
-        for (QLineEdit *box : ageTableWindow_->expressionEditors())
+        for (QLineEdit *box : ageTable_->expressionEditors())
             new ExpressionRecall(box, history_);
         PlaceOnSideWithRoom(*ageTableWindow_, window_);
     }
     // Calculated before it is shown, so that its first picture is the table.
-    ageTableWindow_->start(panel_.expressionEditor()->text());
+    ageTable_->start(panel_.expressionEditor()->text());
     Present(ageTableWindow_);
-    return ageTableWindow_;
+    return ageTable_;
 }
 
 HistoryWindow *ToolWindows::historyWindow() const
 {
     return historyWindow_;
-}
-
-AgeTableWindow *ToolWindows::ageTableWindow() const
-{
-    return ageTableWindow_;
 }
 
 void ToolWindows::putBack(const HistoryEntry &entry)

@@ -31,8 +31,9 @@ public:
     void record(const CalculationRequest &request, const CalculationOutcome &outcome);
 
     HistoryWindow *showHistory();
-    // Opens the table with the expression box's text and calculates it.
-    AgeTableWindow *showAgeTable();
+    // Opens the table with the expression box's text and calculates it; null,
+    // after telling the user, where the table cannot be made.
+    AgeTableTool *showAgeTable();
 
     // The basis an entry of the history was calculated on, as it is put
     // back; empty for the default.
@@ -42,7 +43,9 @@ signals:
 public:
     // The open windows, or null.
     HistoryWindow *historyWindow() const;
-    AgeTableWindow *ageTableWindow() const;
+    // For the tests and benchmarks, which link the table in: the window
+    // program calls none of the table's own code.
+    AgeTableWindow *ageTableWindow() const { return qobject_cast<AgeTableWindow *>(ageTableWindow_.data()); }
 
 private:
     void putBack(const HistoryEntry &entry);
@@ -54,7 +57,9 @@ private:
     AgeTableWindow::SettingsSource tableSettings_;
     History history_;
     QPointer<HistoryWindow> historyWindow_;
-    QPointer<AgeTableWindow> ageTableWindow_;
+    // The same window; the tool is there while the window is.
+    QPointer<QWidget> ageTableWindow_;
+    AgeTableTool *ageTable_ = nullptr;
 };
 
 } // namespace dalvino

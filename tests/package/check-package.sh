@@ -27,6 +27,7 @@ contents=$(dpkg-deb --contents "$deb" | awk '{ print $NF }')
 for path in \
   ./usr/bin/dalvino \
   ./usr/libexec/dalvino/dalvino-window \
+  ./usr/libexec/dalvino/dalvino-table.so \
   ./usr/share/applications/$id.desktop \
   ./usr/share/icons/hicolor/scalable/apps/dalvino.svg \
   ./usr/share/icons/hicolor/64x64/apps/dalvino.png \
@@ -95,6 +96,15 @@ loaded=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LD_DEBUG=files \
 printf '%s\n' "$loaded" | grep -q 'file=libc\.so' || fail "LD_DEBUG shows no libc: $loaded"
 if printf '%s\n' "$loaded" | grep -q 'file=libQt6'; then fail "dalvino --eval loads Qt: $loaded"; fi
 if ldd "$program" | grep -q 'libQt6'; then fail "dalvino links Qt: $(ldd "$program")"; fi
+# The window starts without Qt Charts and Svg, which only the table needs: its
+# module beside the window program brings them when the table is opened, and
+# finds there all it needs of the program.
+window=$scratch/usr/libexec/dalvino/dalvino-window
+if ldd "$window" | grep -q 'libQt6\(Charts\|Svg\)'; then fail "the window program links Qt Charts or Svg: $(ldd "$window")"; fi
+ldd "$scratch/usr/libexec/dalvino/dalvino-table.so" | grep -q 'libQt6Charts' || fail "the table module does not link Qt Charts"
+for symbol in $(nm -D --undefined-only "$scratch/usr/libexec/dalvino/dalvino-table.so" | awk '/_ZN?K?7dalvino/ { print $2 }'); do
+  nm -D --defined-only "$window" | grep -q " $symbol\$" || fail "the window program does not give the table module $symbol"
+done
 
 # Without options the command hands over to the window program in libexec,
 # found from its own place, as packaged and as installed into a prefix of

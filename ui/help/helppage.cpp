@@ -1,9 +1,9 @@
 #include "ui/help/helppage.h"
 
 #include "ui/twips.h"
+#include "ui/windowicon.h"
 
 #include <QFile>
-#include <QIcon>
 #include <QPalette>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -53,7 +53,7 @@ HelpPage::HelpPage(HelpTopic topic)
     const PageTraits traits = TraitsOf(topic);
     setObjectName(QString::fromLatin1(traits.objectName));
     setWindowTitle(QString::fromUtf16(traits.caption));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/dalvino.png")));
+    setWindowIcon(WindowIcon());
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto *browser = new QTextBrowser(this);

@@ -2,6 +2,7 @@
 
 #include "calculator/agetable.h"
 #include "ui/table/agecolumn.h"
+#include "ui/table/agetabletool.h"
 
 #include <QColor>
 #include <QList>
@@ -37,7 +38,7 @@ struct AgeTableSettings {
 // none) and as a graph with one curve per expression. Ctrl+C copies the
 // selected rows, or all of them, as tab-separated text; "ΑΠΟΘΗΚΕΥΣΗ…"
 // writes the table as CSV and "ΕΙΚΟΝΑ…" the graph as a picture.
-class AgeTableWindow final : public QWidget {
+class AgeTableWindow final : public QWidget, public AgeTableTool {
     Q_OBJECT
 public:
     static constexpr int kExpressionRows = 5;
@@ -48,14 +49,12 @@ public:
 
     explicit AgeTableWindow(SettingsSource settings, QWidget *parent = nullptr);
 
-    // Puts the expression in the first row and calculates the table; the
-    // other rows keep theirs.
-    void start(const QString &expression);
+    QWidget *widget() override { return this; }
+    void start(const QString &expression) override;
     // Calculates the table for the window's expressions and ages.
     void calculate();
 
-    // The expressions' boxes, top to bottom.
-    QList<QLineEdit *> expressionEditors() const;
+    QList<QLineEdit *> expressionEditors() const override;
     const std::vector<AgeColumn> &columns() const;
 
     QString tableAsTsv() const;

@@ -7,6 +7,14 @@
 
 namespace dalvino::messages {
 
+// The window program could not load the table's module from its `folder`.
+inline QString TableModuleMissing(const QString &folder)
+{
+    return QStringLiteral("Ο ΠΙΝΑΚΑΣ ΤΙΜΩΝ δεν ανοίγει: λείπει ή είναι χαλασμένο το αρχείο dalvino-table του "
+                          "προγράμματος, στον φάκελο %1.")
+        .arg(folder);
+}
+
 inline QString MainWindowXIgnored()
 {
     return QStringLiteral("Η σταθερά x του κύριου παραθύρου δεν ισχύει εδώ: το x παίρνει τις ηλικίες του πίνακα.");

@@ -1,0 +1,10 @@
+#include "ui/table/agetablemaker.h"
+
+namespace dalvino {
+
+AgeTableTool *MakeAgeTableWindow(AgeTableWindow::SettingsSource settings, QWidget *parent, QString &)
+{
+    return new AgeTableWindow(std::move(settings), parent);
+}
+
+} // namespace dalvino
