@@ -4,10 +4,10 @@
 #include "cli/utf16.h"
 #include "ui/basis/basisstore.h"
 #include "ui/failurereport.h"
+#include "ui/filedialogs.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -101,8 +101,8 @@ void BasisWindow::fillTables(const QString &chosen)
 void BasisWindow::askForFile()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString path = QFileDialog::getOpenFileName(this, u"ΠΙΝΑΚΑΣ ΕΠΙΒΙΩΣΗΣ ΑΠΟ ΑΡΧΕΙΟ"_s, folder,
-                                                      u"Κείμενο (*.csv *.txt);;Όλα τα αρχεία (*)"_s);
+    const QString path = AskWhichFileToOpen(this, u"ΠΙΝΑΚΑΣ ΕΠΙΒΙΩΣΗΣ ΑΠΟ ΑΡΧΕΙΟ"_s, folder,
+                                            {u"Κείμενο (*.csv *.txt)"_s, u"Όλα τα αρχεία (*)"_s});
     if (!path.isEmpty())
         loadFile(path);
 }

@@ -5,7 +5,7 @@
 #include "ui/expressionmenu.h"
 #include "ui/failurereport.h"
 #include "ui/plainenter.h"
-#include "ui/savefiledialog.h"
+#include "ui/filedialogs.h"
 #include "ui/table/agechart.h"
 #include "ui/table/agetablemodel.h"
 #include "ui/table/agetabletext.h"

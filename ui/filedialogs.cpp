@@ -1,4 +1,4 @@
-#include "ui/savefiledialog.h"
+#include "ui/filedialogs.h"
 
 #include "ui/messages.h"
 #include "ui/question.h"
@@ -52,24 +52,35 @@ QString Filter(const FileKind &kind)
     return QStringLiteral("%1 (*.%2)").arg(kind.description, kind.suffix);
 }
 
+// Qt's own dialog (the platform's would not take Greek labels), its labels,
+// heads and tool tips in Greek, the accepting button named `accept`. The
+// modes come first, since setting them names the buttons again.
+QFileDialog *GreekFileDialog(QWidget *parent, const QString &title, QFileDialog::AcceptMode mode,
+                             QFileDialog::FileMode files, const QString &accept)
+{
+    auto *dialog = new QFileDialog(parent, title);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setAcceptMode(mode);
+    dialog->setFileMode(files);
+    dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("Φάκελος:"));
+    dialog->setLabelText(QFileDialog::FileName, QStringLiteral("Όνομα αρχείου:"));
+    dialog->setLabelText(QFileDialog::FileType, QStringLiteral("Είδος αρχείου:"));
+    dialog->setLabelText(QFileDialog::Accept, accept);
+    dialog->setLabelText(QFileDialog::Reject, QStringLiteral("Άκυρο"));
+    dialog->setProxyModel(new GreekHeads(dialog));
+    GiveGreekToolTips(*dialog);
+    return dialog;
+}
+
 } // namespace
 
 QFileDialog *CreateSaveDialog(QWidget *parent, const QString &title, const QString &suggestedPath,
                               const QList<FileKind> &kinds)
 {
-    auto *dialog = new QFileDialog(parent, title);
+    QFileDialog *dialog =
+        GreekFileDialog(parent, title, QFileDialog::AcceptSave, QFileDialog::AnyFile, QStringLiteral("Αποθήκευση"));
     dialog->setObjectName(QStringLiteral("saveDialog"));
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setOption(QFileDialog::DontConfirmOverwrite);
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("Φάκελος:"));
-    dialog->setLabelText(QFileDialog::FileName, QStringLiteral("Όνομα αρχείου:"));
-    dialog->setLabelText(QFileDialog::FileType, QStringLiteral("Είδος αρχείου:"));
-    dialog->setLabelText(QFileDialog::Accept, QStringLiteral("Αποθήκευση"));
-    dialog->setLabelText(QFileDialog::Reject, QStringLiteral("Άκυρο"));
-    dialog->setProxyModel(new GreekHeads(dialog));
-    GiveGreekToolTips(*dialog);
     QStringList filters;
     for (const FileKind &kind : kinds)
         filters << Filter(kind);
@@ -100,6 +111,26 @@ QString AskWhereToSave(QWidget *parent, const QString &title, const QString &sug
         dialog->selectFile(QFileInfo(path).fileName());
     }
     return {};
+}
+
+QFileDialog *CreateOpenDialog(QWidget *parent, const QString &title, const QString &folder,
+                              const QStringList &nameFilters)
+{
+    QFileDialog *dialog =
+        GreekFileDialog(parent, title, QFileDialog::AcceptOpen, QFileDialog::ExistingFile, QStringLiteral("Άνοιγμα"));
+    dialog->setObjectName(QStringLiteral("openDialog"));
+    dialog->setNameFilters(nameFilters);
+    dialog->setDirectory(folder);
+    return dialog;
+}
+
+QString AskWhichFileToOpen(QWidget *parent, const QString &title, const QString &folder,
+                           const QStringList &nameFilters)
+{
+    const std::unique_ptr<QFileDialog> dialog(CreateOpenDialog(parent, title, folder, nameFilters));
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return {};
+    return dialog->selectedFiles().first();
 }
 
 } // namespace dalvino

@@ -27,4 +27,14 @@ QFileDialog *CreateSaveDialog(QWidget *parent, const QString &title, const QStri
 QString AskWhereToSave(QWidget *parent, const QString &title, const QString &suggestedPath,
                        const QList<FileKind> &kinds);
 
+// Qt's own file dialog for opening a file that exists, with the same Greek
+// labels, starting in `folder`; `nameFilters` as Qt writes them
+// ("Κείμενο (*.csv *.txt)"), the first chosen.
+QFileDialog *CreateOpenDialog(QWidget *parent, const QString &title, const QString &folder,
+                              const QStringList &nameFilters);
+
+// The chosen path, or empty when the user gave up.
+QString AskWhichFileToOpen(QWidget *parent, const QString &title, const QString &folder,
+                           const QStringList &nameFilters);
+
 } // namespace dalvino

@@ -1,4 +1,4 @@
-#include "ui/savefiledialog.h"
+#include "ui/filedialogs.h"
 #include "ui/uitesthelpers.h"
 
 #include <QApplication>
@@ -15,20 +15,21 @@
 using namespace dalvino;
 using dalvino::test::MessageBoxWatcher;
 
-class SaveFileDialogTest : public QObject {
+class FileDialogsTest : public QObject {
     Q_OBJECT
 private slots:
     void the_dialog_is_qt_s_own_with_greek_labels();
     void a_name_without_suffix_gets_the_chosen_kind_s();
     void an_existing_file_is_replaced_only_after_a_greek_yes_data();
     void an_existing_file_is_replaced_only_after_a_greek_yes();
+    void the_open_dialog_has_the_same_greek_labels_and_gives_the_chosen_file();
 
 private:
     // Runs `answer` on each file dialog that opens, as the user would.
     static void AnswerDialogs(QTimer &timer, std::function<void(QFileDialog *)> answer);
 };
 
-void SaveFileDialogTest::AnswerDialogs(QTimer &timer, std::function<void(QFileDialog *)> answer)
+void FileDialogsTest::AnswerDialogs(QTimer &timer, std::function<void(QFileDialog *)> answer)
 {
     QObject::connect(&timer, &QTimer::timeout, [answer] {
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
@@ -38,7 +39,7 @@ void SaveFileDialogTest::AnswerDialogs(QTimer &timer, std::function<void(QFileDi
     timer.start(5);
 }
 
-void SaveFileDialogTest::the_dialog_is_qt_s_own_with_greek_labels()
+void FileDialogsTest::the_dialog_is_qt_s_own_with_greek_labels()
 {
     QTemporaryDir dir;
     const std::unique_ptr<QFileDialog> dialog(
@@ -67,7 +68,7 @@ void SaveFileDialogTest::the_dialog_is_qt_s_own_with_greek_labels()
     QCOMPARE(dialog->directory().absolutePath(), QDir(dir.path()).absolutePath());
 }
 
-void SaveFileDialogTest::a_name_without_suffix_gets_the_chosen_kind_s()
+void FileDialogsTest::a_name_without_suffix_gets_the_chosen_kind_s()
 {
     QTemporaryDir dir;
     QTimer timer;
@@ -83,14 +84,14 @@ void SaveFileDialogTest::a_name_without_suffix_gets_the_chosen_kind_s()
     QCOMPARE(path, dir.filePath(QStringLiteral("grafima.svg")));
 }
 
-void SaveFileDialogTest::an_existing_file_is_replaced_only_after_a_greek_yes_data()
+void FileDialogsTest::an_existing_file_is_replaced_only_after_a_greek_yes_data()
 {
     QTest::addColumn<bool>("yes");
     QTest::newRow("Ναι") << true;
     QTest::newRow("Όχι, then the dialog again, then Άκυρο") << false;
 }
 
-void SaveFileDialogTest::an_existing_file_is_replaced_only_after_a_greek_yes()
+void FileDialogsTest::an_existing_file_is_replaced_only_after_a_greek_yes()
 {
     QFETCH(bool, yes);
     QTemporaryDir dir;
@@ -123,5 +124,43 @@ void SaveFileDialogTest::an_existing_file_is_replaced_only_after_a_greek_yes()
     QCOMPARE(shown, yes ? 1 : 2);
 }
 
-QTEST_MAIN(SaveFileDialogTest)
-#include "savefiledialog_test.moc"
+void FileDialogsTest::the_open_dialog_has_the_same_greek_labels_and_gives_the_chosen_file()
+{
+    QTemporaryDir dir;
+    const QStringList filters{QStringLiteral("Κείμενο (*.csv *.txt)"), QStringLiteral("Όλα τα αρχεία (*)")};
+    const std::unique_ptr<QFileDialog> dialog(CreateOpenDialog(nullptr, QStringLiteral("ΑΝΟΙΓΜΑ"), dir.path(), filters));
+    QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
+    QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptOpen);
+    QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFile);
+    const QList<std::pair<QFileDialog::DialogLabel, QString>> labels{
+        {QFileDialog::LookIn, "Φάκελος:"},
+        {QFileDialog::FileName, "Όνομα αρχείου:"},
+        {QFileDialog::FileType, "Είδος αρχείου:"},
+        {QFileDialog::Accept, "Άνοιγμα"},
+        {QFileDialog::Reject, "Άκυρο"}};
+    for (const auto &[label, text] : labels)
+        QCOMPARE(dialog->labelText(label), text);
+    QCOMPARE(dialog->nameFilters(), filters);
+    QCOMPARE(dialog->proxyModel()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Όνομα"));
+    QCOMPARE(dialog->directory().absolutePath(), QDir(dir.path()).absolutePath());
+
+    const QString table = dir.filePath(QStringLiteral("pinakas.txt"));
+    QFile file(table);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QTimer timer;
+    AnswerDialogs(timer, [&](QFileDialog *shown) {
+        shown->selectFile(table);
+        QMetaObject::invokeMethod(shown, "accept");
+    });
+    QCOMPARE(AskWhichFileToOpen(nullptr, QStringLiteral("ΑΝΟΙΓΜΑ"), dir.path(), filters), table);
+    timer.stop();
+
+    // Given up: no path.
+    QTimer cancelling;
+    AnswerDialogs(cancelling, [](QFileDialog *shown) { shown->reject(); });
+    QCOMPARE(AskWhichFileToOpen(nullptr, QStringLiteral("ΑΝΟΙΓΜΑ"), dir.path(), filters), QString());
+}
+
+QTEST_MAIN(FileDialogsTest)
+#include "filedialogs_test.moc"
