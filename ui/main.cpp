@@ -2,6 +2,7 @@
 #include "ui/deferredicons.h"
 #include "ui/fontconfiguration.h"
 #include "ui/frmdalvino.h"
+#include "ui/qtgreektexts.h"
 #include "ui/windowsystem.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
     const auto application = dalvino::ConnectToWindowSystem(argc, argv);
     QApplication::setApplicationName(QStringLiteral("dalvino"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.dalvino"));
+    dalvino::InstallGreekQtTexts(*application);
     QApplication::setStyle(new dalvino::DeferredIconsStyle);
     const dalvino::AccessibilityBusConnecting accessibilityBus;
     fonts.wait();
