@@ -21,6 +21,27 @@ Checked<std::int16_t> NextAge(std::int16_t i)
     return static_cast<std::int16_t>(i + 1);
 }
 
+// The sum over i = x … ω of what `add` sums from i to ω, as one running sum
+// over every term: adding the finished column values instead (N for S, M for
+// R) would round differently in the last digits.
+Checked<double> SumOfSums(const Basis &basis, std::int16_t x,
+                          Checked<double> (*add)(const Basis &, std::int16_t, std::int16_t, double))
+{
+    const std::int16_t omega = basis.Omega();
+    double sum = 0.0;
+    for (std::int16_t i = x; i <= omega;) {
+        const Checked<double> added = add(basis, i, omega, sum);
+        if (added.failed())
+            return added;
+        sum = added.value;
+        const Checked<std::int16_t> next = NextAge(i);
+        if (next.failed())
+            return next.failure();
+        i = next.value;
+    }
+    return sum;
+}
+
 } // namespace
 
 Checked<double> AddDiscountedLives(const Basis &basis, std::int16_t first, std::int16_t last, double sum)
@@ -96,21 +117,7 @@ Checked<double> getN(const Basis &basis, std::int16_t x)
 
 Checked<double> getS(const Basis &basis, std::int16_t x)
 {
-    // One running sum over every D_j of every N_i: adding the finished N
-    // values instead would round differently in the last digits.
-    const std::int16_t omega = basis.Omega();
-    double sum = 0.0;
-    for (std::int16_t i = x; i <= omega;) {
-        const Checked<double> added = AddDiscountedLives(basis, i, omega, sum);
-        if (added.failed())
-            return added;
-        sum = added.value;
-        const Checked<std::int16_t> next = NextAge(i);
-        if (next.failed())
-            return next.failure();
-        i = next.value;
-    }
-    return sum;
+    return SumOfSums(basis, x, AddDiscountedLives);
 }
 
 Checked<double> getC(const Basis &basis, std::int16_t x)
@@ -135,19 +142,7 @@ Checked<double> getM(const Basis &basis, std::int16_t x)
 
 Checked<double> getR(const Basis &basis, std::int16_t x)
 {
-    const std::int16_t omega = basis.Omega();
-    double sum = 0.0;
-    for (std::int16_t i = x; i <= omega;) {
-        const Checked<double> added = AddDiscountedDeaths(basis, i, omega, sum);
-        if (added.failed())
-            return added;
-        sum = added.value;
-        const Checked<std::int16_t> next = NextAge(i);
-        if (next.failed())
-            return next.failure();
-        i = next.value;
-    }
-    return sum;
+    return SumOfSums(basis, x, AddDiscountedDeaths);
 }
 
 double getq(const LifeTable &lx, std::int16_t x)

@@ -59,40 +59,34 @@ inline StepResult PowerStep(double base, double exponent)
 // of the actuarial values take them: the error of the first operand that
 // failed, or else the step's own. So the error is the one that a reading
 // from left to right, stopping at the first failure, comes to.
-inline StepResult AddStep(StepResult a, StepResult b)
+template <typename Step>
+StepResult OnOperands(StepResult a, StepResult b, Step step)
 {
     if (a.failed())
         return a;
     if (b.failed())
         return b;
-    return AddStep(a.value, b.value);
+    return step(a.value, b.value);
+}
+
+inline StepResult AddStep(StepResult a, StepResult b)
+{
+    return OnOperands(a, b, [](double x, double y) { return AddStep(x, y); });
 }
 
 inline StepResult SubtractStep(StepResult a, StepResult b)
 {
-    if (a.failed())
-        return a;
-    if (b.failed())
-        return b;
-    return SubtractStep(a.value, b.value);
+    return OnOperands(a, b, [](double x, double y) { return SubtractStep(x, y); });
 }
 
 inline StepResult MultiplyStep(StepResult a, StepResult b)
 {
-    if (a.failed())
-        return a;
-    if (b.failed())
-        return b;
-    return MultiplyStep(a.value, b.value);
+    return OnOperands(a, b, [](double x, double y) { return MultiplyStep(x, y); });
 }
 
 inline StepResult DivideStep(StepResult a, StepResult b)
 {
-    if (a.failed())
-        return a;
-    if (b.failed())
-        return b;
-    return DivideStep(a.value, b.value);
+    return OnOperands(a, b, [](double x, double y) { return DivideStep(x, y); });
 }
 
 } // namespace dalvino
